@@ -1,0 +1,24 @@
+# GoogleTest built with the cross compiler, and the helper that registers a test
+# program with CTest. Test programs are Windows programs; CTest runs them through
+# Wine (CMAKE_CROSSCOMPILING_EMULATOR) and lists their cases at test time.
+set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+include(GoogleTest)
+
+# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK lock])
+# LOCK names a CTest resource lock: tests that share the Windows directory,
+# the registry or a named mutex take the same lock and never run together.
+function(add_wine_test name)
+  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main ${T_LIBS})
+  set(props TIMEOUT 300)
+  if(T_LOCK)
+    list(APPEND props RESOURCE_LOCK ${T_LOCK})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
+                       PROPERTIES ${props})
+endfunction()

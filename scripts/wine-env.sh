@@ -1,0 +1,11 @@
+# Sourced by the scripts that run Windows programs: the build's own Wine prefix,
+# never the user's ~/.wine. BUILD_DIR may be set by the caller.
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export BUILD_DIR=${BUILD_DIR:-$top/build}
+export WINEPREFIX=${WINEPREFIX_OVERRIDE:-$BUILD_DIR/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# The test runner keeps its Xvfb display here so that ctest started by hand finds it.
+if [ -z "${DISPLAY:-}" ] && [ -f "$BUILD_DIR/xvfb.display" ]; then
+  export DISPLAY=$(cat "$BUILD_DIR/xvfb.display")
+fi

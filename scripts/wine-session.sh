@@ -1,0 +1,35 @@
+# Sourced: prepares the build's Wine prefix, an Xvfb display when there is none,
+# and one persistent wineserver, so that each program start costs milliseconds.
+# wine_session_end stops what wine_session_begin started.
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+
+wine_session_begin() {
+  mkdir -p "$BUILD_DIR"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  if [ -z "${DISPLAY:-}" ]; then
+    local n=$((90 + RANDOM % 400))
+    while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    _xvfb_pid=$!
+    export DISPLAY=":$n"
+    echo "$DISPLAY" >"$BUILD_DIR/xvfb.display"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  fi
+  wineserver -p 2>/dev/null || true
+  # Start Wine's own services now, with their output going nowhere: started by a
+  # test, they would inherit its output pipe and keep CTest waiting on it.
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+wine_session_end() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  if [ -n "${_xvfb_pid:-}" ]; then
+    kill "$_xvfb_pid" 2>/dev/null || true
+    rm -f "$BUILD_DIR/xvfb.display"
+  fi
+}

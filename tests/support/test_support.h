@@ -1,0 +1,49 @@
+// Helpers shared by the test programs: scratch folders, whole-file I/O and
+// running a built program as a child process with its output captured.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// The folder of the running test program, ending in "\": build/bin, where
+// every program, module and stand-in of the build lies.
+std::string BinDir();
+
+// A fresh, empty folder under the temporary folder, removed with everything in
+// it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // Full path, ending in "\".
+    const std::string& Path() const { return m_path; }
+    // Path() followed by name.
+    std::string operator/(const std::string& name) const { return m_path + name; }
+
+private:
+    std::string m_path;
+};
+
+void WriteFileBytes(const std::string& path, const std::string& data);
+// The whole file; throws std::runtime_error when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+bool PathExists(const std::string& path);
+void RemoveTree(const std::string& path);
+
+struct RunResult {
+    unsigned long exitCode = 0;
+    std::string output;  // standard output and standard error, interleaved
+};
+
+// Runs a command line (program and arguments as one text, quoted as needed)
+// in the given folder (the current one when empty) and waits for it.
+RunResult RunProgram(const std::string& commandLine, const std::string& workDir = "");
+
+// Quotes one argument for a Windows command line.
+std::string Quote(const std::string& arg);
+
+}  // namespace testing_support
