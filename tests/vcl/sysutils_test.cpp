@@ -1,0 +1,65 @@
+#include "sysutils.h"
+
+#include <gtest/gtest.h>
+
+struct IntCase {
+    const char* text;
+    bool valid;
+    int value;
+};
+
+TEST(StrToInt, FollowsTheClassLibrarySyntax) {
+    const IntCase cases[] = {
+        {"12", true, 12},           {"  12", true, 12},          {"+7", true, 7},
+        {"-7", true, -7},           {"0x1F", true, 31},          {"0X1f", true, 31},
+        {"$ff", true, 255},         {"x10", true, 16},           {"X10", true, 16},
+        {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN},
+        {"0xFFFFFFFF", true, -1},   {"2147483648", false, 0},    {"0x123456789", false, 0},
+        {"12 ", false, 0},          {"", false, 0},              {"  ", false, 0},
+        {"0x", false, 0},           {"-0x10", false, 0},         {"1a", false, 0},
+        {"abc", false, 0},          {"0x1,", false, 0},
+    };
+    for (const IntCase& c : cases) {
+        int v = 0;
+        EXPECT_EQ(TryStrToInt(c.text, v), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(StrToInt, RaisesTheConversionErrorWithTheText) {
+    try {
+        StrToInt("abc");
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+    }
+    EXPECT_EQ(StrToIntDef("zz", -3), -3);
+}
+
+TEST(Trim, RemovesBlanksAndControlCharactersAtBothEnds) {
+    EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(TrimLeft("  a "), "a ");
+    EXPECT_EQ(TrimRight("  a "), "  a");
+    EXPECT_EQ(Trim(""), "");
+}
+
+TEST(CaseHelpers, ChangeOnlyAsciiLetters) {
+    EXPECT_EQ(UpperCase("abz\xe9"), "ABZ\xe9");
+    EXPECT_EQ(LowerCase("ABZ\xc9"), "abz\xc9");
+    EXPECT_TRUE(SameText("Recover", "rECOVER"));
+}
+
+TEST(FilePaths, SplitAtTheLastSeparator) {
+    EXPECT_EQ(ExtractFilePath("C:\\a\\b.txt"), "C:\\a\\");
+    EXPECT_EQ(ExtractFilePath("C:b.txt"), "C:");
+    EXPECT_EQ(ExtractFilePath("b.txt"), "");
+    EXPECT_EQ(ExtractFileName("C:\\a\\b.txt"), "b.txt");
+}
+
+TEST(SplitCommandLine, SeparatesAtBlanksAndGroupsQuotedWords) {
+    std::vector<std::string> expected = {"prog.exe", "00", "two words", "-i7", "ab cd"};
+    EXPECT_EQ(SplitCommandLine("prog.exe  00 \"two words\"\t-i7 a\"b c\"d"), expected);
+    EXPECT_TRUE(SplitCommandLine("   ").empty());
+}

@@ -1,0 +1,165 @@
+#include "sysutils.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdint>
+
+std::string IntToStr(int value) { return std::to_string(value); }
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool TryStrToInt(const std::string& text, int& value) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i == text.size()) return false;
+
+    size_t hexStart = std::string::npos;
+    if (text[i] == '$' || text[i] == 'x' || text[i] == 'X')
+        hexStart = i + 1;
+    else if (text[i] == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+        hexStart = i + 2;
+
+    if (hexStart != std::string::npos) {
+        if (hexStart == text.size() || text.size() - hexStart > 8) return false;
+        uint32_t v = 0;
+        for (size_t k = hexStart; k < text.size(); ++k) {
+            int d = HexDigit(text[k]);
+            if (d < 0) return false;
+            v = v * 16 + static_cast<uint32_t>(d);
+        }
+        value = static_cast<int32_t>(v);
+        return true;
+    }
+
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return false;
+    int64_t v = 0;
+    for (; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX || v < INT32_MIN) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+int StrToInt(const std::string& text) {
+    int value = 0;
+    if (!TryStrToInt(text, value)) throw EConvertError("'" + text + "' is not a valid integer value");
+    return value;
+}
+
+int StrToIntDef(const std::string& text, int defaultValue) {
+    int value = 0;
+    return TryStrToInt(text, value) ? value : defaultValue;
+}
+
+namespace {
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+}  // namespace
+
+std::string TrimLeft(const std::string& text) {
+    size_t b = 0;
+    while (b < text.size() && IsTrimmed(text[b])) ++b;
+    return text.substr(b);
+}
+
+std::string TrimRight(const std::string& text) {
+    size_t e = text.size();
+    while (e > 0 && IsTrimmed(text[e - 1])) --e;
+    return text.substr(0, e);
+}
+
+std::string Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
+
+std::string UpperCase(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string LowerCase(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool SameText(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
+
+bool FileExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ExtractFilePath(const std::string& path) {
+    size_t p = path.find_last_of("\\:");
+    return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+    size_t p = path.find_last_of("\\:");
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string ApplicationExeName() {
+    std::vector<char> buf(MAX_PATH);
+    for (;;) {
+        DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+        if (n < buf.size()) return std::string(buf.data(), n);
+        buf.resize(buf.size() * 2);
+    }
+}
+
+std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    for (;;) {
+        while (i < commandLine.size() && static_cast<unsigned char>(commandLine[i]) <= ' ') ++i;
+        if (i >= commandLine.size()) break;
+        std::string word;
+        bool quoted = false;
+        for (; i < commandLine.size(); ++i) {
+            char c = commandLine[i];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && static_cast<unsigned char>(c) <= ' ')
+                break;
+            else
+                word += c;
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+int ParamCount() { return static_cast<int>(SplitCommandLine(GetCommandLineA()).size()) - 1; }
+
+std::string ParamStr(int index) {
+    if (index == 0) return ApplicationExeName();
+    std::vector<std::string> words = SplitCommandLine(GetCommandLineA());
+    return index > 0 && index < static_cast<int>(words.size()) ? words[index] : std::string();
+}

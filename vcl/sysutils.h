@@ -1,0 +1,70 @@
+// Text, number and file helpers of the class library, and its exception classes.
+// Text is std::string, 8-bit, in the system code page.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+std::string IntToStr(int value);
+std::string IntToStr(long long value);
+
+// Reads an integer in the class library's syntax: optional leading blanks, then
+// decimal digits with an optional sign, or hexadecimal digits after "$", "x",
+// "X", "0x" or "0X". Every character must belong to the number, and the value
+// must fit 32 bits (hexadecimal up to 8 digits, taken as a 32-bit pattern).
+bool TryStrToInt(const std::string& text, int& value);
+// As TryStrToInt; throws EConvertError "'%s' is not a valid integer value".
+int StrToInt(const std::string& text);
+int StrToIntDef(const std::string& text, int defaultValue);
+
+// Blanks and control characters (every character up to ' ') are trimmed.
+std::string Trim(const std::string& text);
+std::string TrimLeft(const std::string& text);
+std::string TrimRight(const std::string& text);
+// ASCII letters only, as the class library does.
+std::string UpperCase(const std::string& text);
+std::string LowerCase(const std::string& text);
+bool SameText(const std::string& a, const std::string& b);
+
+// True when a file (not a folder) of that name exists.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// The path up to and including its last "\" or ":"; empty when it has none.
+std::string ExtractFilePath(const std::string& path);
+// The part after the last "\" or ":".
+std::string ExtractFileName(const std::string& path);
+// The full path of the running program.
+std::string ApplicationExeName();
+
+// The command line as the class library splits it: words separated by blanks,
+// double quotes group a word and are removed. Element 0 is the program.
+std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+int ParamCount();
+std::string ParamStr(int index);
