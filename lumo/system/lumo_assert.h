@@ -1,0 +1,15 @@
+// Precondition checks of the library. They stay on in every build: a misused
+// object must stop the program at the faulty call, also in a release build
+// (where NDEBUG would silence the standard assert).
+#pragma once
+
+namespace lumo {
+
+// Reports the failed condition with its source unit and line on the standard
+// error stream and aborts the program.
+[[noreturn]] void AssertionFailed(const char* condition, const char* file, int line);
+
+}  // namespace lumo
+
+#define LUMO_ASSERT(condition) \
+    ((condition) ? static_cast<void>(0) : ::lumo::AssertionFailed(#condition, __FILE__, __LINE__))

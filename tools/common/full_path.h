@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The full path of a file name as the C library would resolve it (against the
+// current folder). The profile functions look for a name without a folder
+// part in the Windows directory instead; handing them the full path makes
+// them act on the file that the tool checked.
+// Gives the name unchanged when it cannot be resolved.
+std::string FullPath(const char* name);
