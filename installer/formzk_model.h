@@ -40,9 +40,13 @@ public:
     // A parameter that is "-" followed by "recover" in any letter case.
     bool HasRecoverSwitch() const;
 
-    // Catalogue and run log (catalogue_reader.cpp, run_log.cpp).
+    // Catalogue and run log (catalogue_reader.cpp, run_log.cpp); the Windows
+    // directory helper lives with the system helpers (util/system_helpers.cpp).
     static std::string WindowsFilePath(const std::string& name);
     bool ReadSetupItems(const std::string& fileName);
+    // The normal start's copy of the catalogue to the run log, with "InitialDir"
+    // = sourceRoot; false when the copy fails.
+    bool CreateRunLog();
     bool WriteLogIni();
 
     // Support CD (support_cd.cpp).
@@ -54,6 +58,8 @@ public:
     int FindBlockingPrerequisite(int index);
     int CollectPrerequisites(int index, TStringList& list);
     int SyncSelection();
+    // IsNewerVersion(Version, OldVersion) or the device runs the default driver.
+    static bool NeedsInstalling(const ITEM& item);
 
 protected:
     // What the operations above ask of the window.

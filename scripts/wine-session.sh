@@ -3,6 +3,31 @@
 # wine_session_end stops what wine_session_begin started.
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
+# CD-ROM drives for the tests: R: and T: over the folders $BUILD_DIR/cdrom/r
+# and .../t, which tests fill through the drive letters, and S: over a folder
+# that never exists, a drive without a disc. Wine's mount manager reads the
+# drive types when it starts, so this must run before the session's wineserver.
+wine_cdrom_drives() {
+  local letter marked=1 view=
+  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] && view=/reg:64
+  for letter in r s t; do
+    if [ "$letter" = s ]; then
+      ln -sfn "$BUILD_DIR/cdrom/no-disc" "$WINEPREFIX/dosdevices/s:"
+    else
+      mkdir -p "$BUILD_DIR/cdrom/$letter"
+      ln -sfn "$BUILD_DIR/cdrom/$letter" "$WINEPREFIX/dosdevices/$letter:"
+    fi
+    grep -q "^\"$letter:\"=\"cdrom\"" "$WINEPREFIX/system.reg" || marked=0
+  done
+  if [ "$marked" = 0 ]; then
+    echo "Marking R:, S: and T: as CD-ROM drives in $WINEPREFIX"
+    for letter in r s t; do
+      wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d cdrom /f $view >/dev/null 2>&1 || true
+    done
+    wineserver -w
+  fi
+}
+
 wine_session_begin() {
   mkdir -p "$BUILD_DIR"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -10,6 +35,7 @@ wine_session_begin() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  wine_cdrom_drives
   if [ -z "${DISPLAY:-}" ]; then
     local n=$((90 + RANDOM % 400))
     while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done

@@ -125,6 +125,14 @@ std::string ExtractFileName(const std::string& path) {
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
+long long DiskSize(int drive) {
+    if (drive < 0 || drive > 26) return -1;
+    const std::string root = drive == 0 ? std::string() : std::string(1, static_cast<char>('A' + drive - 1)) + ":\\";
+    ULARGE_INTEGER available, total, free;
+    if (!GetDiskFreeSpaceExA(drive == 0 ? nullptr : root.c_str(), &available, &total, &free)) return -1;
+    return static_cast<long long>(total.QuadPart);
+}
+
 std::string ApplicationExeName() {
     std::vector<char> buf(MAX_PATH);
     for (;;) {

@@ -60,6 +60,9 @@ bool DirectoryExists(const std::string& path);
 std::string ExtractFilePath(const std::string& path);
 // The part after the last "\" or ":".
 std::string ExtractFileName(const std::string& path);
+// Total size in bytes of the disk in a drive: 0 the current drive, 1 A:, 2 B:
+// and so on; -1 when the drive has no medium, is not ready or does not exist.
+long long DiskSize(int drive);
 // The full path of the running program.
 std::string ApplicationExeName();
 

@@ -47,3 +47,5 @@ bool IsNewerVersion(const std::string& candidate, const std::string& reference);
 // whose identifier list contains hardwareId, or ""; driverKey receives that
 // device's driver key.
 std::string FindDeviceByHardwareId(const std::string& hardwareId, std::string& driverKey);
+// The ownerless warning box shown when the device walk fails before its end.
+void WarnDeviceWalkFailed();

@@ -1,5 +1,7 @@
 #include "sysutils.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 struct IntCase {
@@ -62,4 +64,16 @@ TEST(SplitCommandLine, SeparatesAtBlanksAndGroupsQuotedWords) {
     std::vector<std::string> expected = {"prog.exe", "00", "two words", "-i7", "ab cd"};
     EXPECT_EQ(SplitCommandLine("prog.exe  00 \"two words\"\t-i7 a\"b c\"d"), expected);
     EXPECT_TRUE(SplitCommandLine("   ").empty());
+}
+
+TEST(DiskSize, GivesTheDriveSizeOrMinusOneWithoutADisk) {
+    EXPECT_GT(DiskSize(3), 0);  // C:
+    EXPECT_GT(DiskSize(0), 0);  // the current drive
+    const DWORD drives = GetLogicalDrives();
+    int unused = 26;
+    while (unused > 0 && (drives & (1u << (unused - 1)))) --unused;
+    ASSERT_GT(unused, 0) << "every drive letter is in use";
+    EXPECT_EQ(DiskSize(unused), -1) << "drive " << char('A' + unused - 1);
+    EXPECT_EQ(DiskSize(27), -1);
+    EXPECT_EQ(DiskSize(-1), -1);
 }

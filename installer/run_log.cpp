@@ -1,0 +1,58 @@
+// The run log: the catalogue copied at the normal start, with the CD root and
+// the run state of the listed items written into it.
+#include <windows.h>
+
+#include "formzk_model.h"
+#include "inifiles.h"
+#include "sysutils.h"
+
+namespace {
+
+const char kSetupItem[] = "SETUP_ITEM";
+
+// A line break would end the value early and put the rest on a line of its own,
+// where it could read as a key of another item.
+std::string OneLine(const std::string& value) { return value.substr(0, value.find_first_of("\r\n")); }
+
+// A catalogue copied from a CD may be read-only, and the copy keeps that
+// attribute; the log must take the state keys.
+bool CopyCatalogue(const std::string& catalogue, const std::string& log) {
+    if (!CopyFileA(catalogue.c_str(), log.c_str(), FALSE)) return false;
+    DWORD attributes = GetFileAttributesA(log.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesA(log.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    return true;
+}
+
+}  // namespace
+
+bool TFormZKModel::CreateRunLog() {
+    std::string logPath = WindowsFilePath(logIniName);
+    if (!CopyCatalogue(WindowsFilePath(tmpIniName), logPath)) return false;
+    TIniFile log(logPath);
+    log.WriteString(kSetupItem, "InitialDir", OneLine(sourceRoot));
+    return true;
+}
+
+bool TFormZKModel::WriteLogIni() {
+    std::string logPath = WindowsFilePath(logIniName);
+    if (!FileExists(logPath) && !CopyCatalogue(WindowsFilePath(tmpIniName), logPath)) {
+        ShowMessageDlg("Can not create log file: " + logPath, 0);
+        return false;
+    }
+    SyncSelection();
+
+    // Each key is written on its own; a key that is refused raises the INI
+    // file's error and leaves the keys before it written and the rest as the
+    // log had them.
+    TIniFile log(logPath);
+    log.WriteInteger(kSetupItem, "Support Dorvane", supportFlag);
+    for (const auto& item : items) {
+        std::string prefix = "(" + item->Number + ")";
+        log.WriteString(kSetupItem, prefix + "Selected", OneLine(item->Selected));
+        log.WriteString(kSetupItem, prefix + "Done", OneLine(item->Done));
+        log.WriteString(kSetupItem, prefix + "OldVersion", OneLine(item->OldVersion));
+        log.WriteString(kSetupItem, prefix + "isUninstalled", OneLine(item->isUninstalled));
+    }
+    return true;
+}

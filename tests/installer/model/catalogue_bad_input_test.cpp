@@ -1,0 +1,148 @@
+// Catalogues come from outside: damaged files, absurd counts and values must
+// give a sound reading, never a crash or a hang.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "catalogue_builder.h"
+#include "fake_model.h"
+
+using testing_support::CatalogueBuilder;
+using testing_support::WindowsDirFiles;
+using testing_support::WriteFileBytes;
+
+namespace {
+
+using Numbers = std::vector<std::string>;
+using Texts = std::vector<std::string>;
+
+class CatalogueBadInput : public testing::Test {
+protected:
+    bool Read() {
+        cat.Write();
+        return model.ReadSetupItems("Kocd_tmp.ini");
+    }
+    Numbers Listed() const {
+        Numbers numbers;
+        for (const auto& item : model.items) numbers.push_back(item->Number);
+        return numbers;
+    }
+
+    WindowsDirFiles files;
+    FakeModel model;
+    CatalogueBuilder cat;
+};
+
+TEST_F(CatalogueBadInput, ItemCountsBeyondTheFileWarnOnceForEachLongRunOfMissingItems) {
+    struct Case {
+        const char* what;
+        const char* itemNumber;
+        std::vector<int> present;
+        Numbers kept;
+        Texts warnings;
+    };
+    const Case cases[] = {
+        {"absurd count", "2000000000", {1, 2}, {"1", "2"}, {"Tab value missing: item-3 to item-2000000000"}},
+        {"absurd numbers present", "2147483647", {1, 2000000000}, {"1", "2000000000"},
+         {"Tab value missing: item-2 to item-1999999999", "Tab value missing: item-2000000001 to item-2147483647"}},
+        {"ten missing are warned one by one", "12", {1, 12}, {"1", "12"},
+         {"Tab value missing: item-2", "Tab value missing: item-3", "Tab value missing: item-4",
+          "Tab value missing: item-5", "Tab value missing: item-6", "Tab value missing: item-7",
+          "Tab value missing: item-8", "Tab value missing: item-9", "Tab value missing: item-10",
+          "Tab value missing: item-11"}},
+        {"eleven missing in one box", "13", {1, 13}, {"1", "13"}, {"Tab value missing: item-2 to item-12"}},
+        {"count not a number", "lots", {1}, {}, {}},
+        {"negative count", "-5", {1}, {}, {}},
+        {"hexadecimal count", "0x2", {1, 2}, {"1", "2"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cat = CatalogueBuilder();
+        cat.Set("ItemNumber", c.itemNumber);
+        for (int n : c.present) cat.Item(n, {{"Tab", "0"}});
+        model.warnings.clear();
+        ASSERT_TRUE(Read());
+        EXPECT_EQ(Listed(), c.kept);
+        EXPECT_EQ(model.itemCount, static_cast<int>(c.kept.size()));
+        EXPECT_EQ(model.warnings, c.warnings);
+    }
+}
+
+TEST_F(CatalogueBadInput, AbsurdCheckCountsKeepTheChecksTheItemNames) {
+    cat.Driver(1, {{"ExistCount", "1000000000"}, {"Exist1Type", "2"}, {"Exist1FilePath", "a.dll"},
+                   {"VersionCount", "0x7fffffff"}, {"Version1Type", "0"}, {"Version1RegistryPath", "HKLM\\X"}});
+    ASSERT_TRUE(Read());
+    const TVerUtil& checks = model.items.at(0)->VerUtil;
+    // The item has 8 keys: no more checks than that are made, and the first
+    // ones are the named ones.
+    ASSERT_FALSE(checks.exists.empty());
+    EXPECT_LE(checks.exists.size(), 8u);
+    EXPECT_EQ(checks.exists[0].FilePath, "a.dll");
+    for (size_t k = 1; k < checks.exists.size(); ++k) EXPECT_EQ(checks.exists[k].Type, -1);
+    ASSERT_FALSE(checks.versions.empty());
+    EXPECT_LE(checks.versions.size(), 8u);
+    EXPECT_EQ(checks.versions[0].RegistryPath, "HKLM\\X");
+}
+
+TEST_F(CatalogueBadInput, AnAbsurdProcessCountKeepsAListTheCountDescribes) {
+    cat.Driver(1, {{"InstallFinishType", "2"}, {"InstallProcessCount", "100000000"},
+                   {"InstallProcess100000000ClassName", "Top"}, {"InstallProcess1ClassName", "Bottom"}});
+    ASSERT_TRUE(Read());
+    const FinishTerm& block = model.items.at(0)->Install;
+    ASSERT_TRUE(block.ProcessClassNames && block.ProcessCaptionNames);
+    size_t kept = block.ProcessClassNames->size();
+    EXPECT_GT(kept, 1u);
+    EXPECT_LE(kept, 6u);
+    EXPECT_EQ(block.ProcessCaptionNames->size(), kept);
+    EXPECT_EQ(block.ProcessCount, std::to_string(kept));
+    // The wait walks from the top: the first windows stay, and a window without
+    // names follows, at which the wait holds until its time-out as it would.
+    EXPECT_EQ((*block.ProcessClassNames)[0], "Top");
+    EXPECT_EQ((*block.ProcessClassNames)[1], "");
+}
+
+TEST_F(CatalogueBadInput, HugeValuesAreCutAt2047Characters) {
+    cat.Driver(1, {{"Title", std::string(100000, 'T')}, {"Dependency", std::string(5000, ',')}});
+    ASSERT_TRUE(Read());
+    EXPECT_EQ(model.items.at(0)->Title, std::string(2047, 'T'));
+    EXPECT_EQ(model.items.at(0)->Dependency.size(), 2047u);
+}
+
+TEST_F(CatalogueBadInput, DamagedFilesGiveWhatTheyHoldOrARefusal) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool accepted;
+        Numbers kept;
+    };
+    CatalogueBuilder whole;
+    whole.Driver(1).Driver(2, {{"Title", "Second item"}});
+    std::string text = whole.Text();
+    const Case cases[] = {
+        {"empty file", "", false, {}},
+        {"binary junk", std::string("\x7f\x45\x4c\x46\x01\x00\xff\xfe\x00\x01[\x00]=\n\x1a", 16), false, {}},
+        {"cut in the middle of a value", text.substr(0, text.find("Second") + 3), true, {"1", "2"}},
+        {"cut in a section header", "[SETUP_ITEM]\r\nSupport Dorvane=1\r\nItemNumber=1\r\n(1)Tab=0\r\n[PLAT", true, {"1"}},
+        {"lines without a value and stray text",
+         "garbage\r\n[SETUP_ITEM]\r\nSupport Dorvane=1\r\n=\r\n(1)Tab\r\nItemNumber=2\r\n(2)Tab=0\r\n\x01\x02\r\n", true,
+         {"2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(TFormZKModel::WindowsFilePath("Kocd_tmp.ini"), c.bytes);
+        EXPECT_EQ(model.ReadSetupItems("Kocd_tmp.ini"), c.accepted);
+        EXPECT_EQ(Listed(), c.kept);
+        EXPECT_EQ(model.itemCount, static_cast<int>(c.kept.size()));
+    }
+}
+
+TEST_F(CatalogueBadInput, AFolderInPlaceOfTheCatalogueIsRefused) {
+    std::string path = TFormZKModel::WindowsFilePath("Kocd_tmp.ini");
+    ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    bool read = model.ReadSetupItems("Kocd_tmp.ini");
+    RemoveDirectoryA(path.c_str());
+    EXPECT_FALSE(read);
+    EXPECT_EQ(model.itemCount, 0);
+}
+
+}  // namespace

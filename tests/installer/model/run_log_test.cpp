@@ -1,0 +1,170 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "catalogue_builder.h"
+#include "fake_model.h"
+#include "inifiles.h"
+#include "sysutils.h"
+
+using testing_support::CatalogueBuilder;
+using testing_support::ReadFileBytes;
+using testing_support::TestSupportCd;
+using testing_support::WindowsDirFiles;
+
+namespace {
+
+class RunLog : public testing::Test {
+protected:
+    static std::string LogPath() { return TFormZKModel::WindowsFilePath("Kocd_log.ini"); }
+    static std::string LogKey(const std::string& key) {
+        TIniFile log(LogPath());
+        return log.ReadString("SETUP_ITEM", key, "<missing>");
+    }
+    // Tab 0 lists items 1, 4 and 7; item 2 belongs to tab 1.
+    void ReadFourItemCatalogue() {
+        cat.Set("Support Dorvane", "0x2");
+        cat.Driver(1).Driver(2, {{"Tab", "1"}, {"Selected", "1"}, {"Done", "2"}}).Driver(4).Driver(7);
+        cat.Write();
+        ASSERT_TRUE(model.ReadSetupItems("Kocd_tmp.ini"));
+        ASSERT_EQ(model.itemCount, 3);
+    }
+
+    WindowsDirFiles files;
+    FakeModel model;
+    CatalogueBuilder cat;
+};
+
+TEST_F(RunLog, StartsAsACopyOfTheCatalogueWithTheCdRoot) {
+    TestSupportCd cd;
+    CatalogueBuilder().Set("Support Dorvane", "7").Write("Kocd_log.ini");
+    ReadFourItemCatalogue();
+    model.sourceRoot = cd.Root();
+    ASSERT_TRUE(model.CreateRunLog());
+    EXPECT_EQ(LogKey("InitialDir"), cd.Root());
+    EXPECT_EQ(LogKey("Support Dorvane"), "0x2");
+    EXPECT_EQ(LogKey("(2)Done"), "2");
+
+    FakeModel resumed;
+    ASSERT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
+    EXPECT_EQ(resumed.sourceRoot, cd.Root());
+    EXPECT_EQ(resumed.itemCount, 3);
+}
+
+TEST_F(RunLog, IsNotCreatedWithoutACatalogue) {
+    EXPECT_FALSE(model.CreateRunLog());
+    EXPECT_FALSE(FileExists(LogPath()));
+}
+
+TEST_F(RunLog, ACopyOfAReadOnlyCatalogueTakesTheStateKeys) {
+    ReadFourItemCatalogue();
+    std::string catalogue = TFormZKModel::WindowsFilePath("Kocd_tmp.ini");
+    SetFileAttributesA(catalogue.c_str(), FILE_ATTRIBUTE_READONLY);
+    ASSERT_TRUE(model.CreateRunLog());
+    EXPECT_FALSE(GetFileAttributesA(LogPath().c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(model.WriteLogIni());
+    EXPECT_EQ(LogKey("(1)Selected"), "0");
+}
+
+TEST_F(RunLog, WritesTheStateOfTheListedItemsOnly) {
+    ReadFourItemCatalogue();
+    ASSERT_TRUE(model.CreateRunLog());
+    model.ticks = {true, false, true};
+    model.items[0]->Done = "1";
+    model.items[0]->OldVersion = "2.1";
+    model.items[0]->isUninstalled = "1";
+    model.items[2]->Done = "2";
+    model.items[2]->isUninstalled = "2";
+    ASSERT_TRUE(model.WriteLogIni());
+
+    EXPECT_EQ(model.selectedCount, 2);
+    EXPECT_EQ(LogKey("Support Dorvane"), "2");
+    const struct {
+        const char* key;
+        const char* value;
+    } expected[] = {
+        {"(1)Selected", "1"}, {"(1)Done", "1"}, {"(1)OldVersion", "2.1"}, {"(1)isUninstalled", "1"},
+        {"(4)Selected", "0"}, {"(4)Done", "0"}, {"(4)OldVersion", ""},    {"(4)isUninstalled", "0"},
+        {"(7)Selected", "1"}, {"(7)Done", "2"}, {"(7)OldVersion", ""},    {"(7)isUninstalled", "2"},
+        {"(2)Selected", "1"}, {"(2)Done", "2"}, {"(2)OldVersion", "<missing>"},
+    };
+    for (const auto& e : expected) EXPECT_EQ(LogKey(e.key), e.value) << e.key;
+
+    FakeModel resumed;
+    ASSERT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
+    ASSERT_EQ(resumed.itemCount, 3);
+    EXPECT_EQ(resumed.supportFlag, 2);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ITEM& before = *model.items[i];
+        const ITEM& after = *resumed.items[i];
+        EXPECT_EQ(after.Number, before.Number);
+        EXPECT_EQ(after.Selected, before.Selected);
+        EXPECT_EQ(after.Done, before.Done);
+        EXPECT_EQ(after.OldVersion, before.OldVersion);
+        EXPECT_EQ(after.isUninstalled, before.isUninstalled);
+    }
+}
+
+TEST_F(RunLog, ALogWithoutStateKeysReadsAsAFreshRun) {
+    ReadFourItemCatalogue();
+    ASSERT_TRUE(model.CreateRunLog());
+    FakeModel resumed;
+    ASSERT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
+    for (const auto& item : resumed.items) {
+        EXPECT_EQ(item->Selected, "-1");
+        EXPECT_EQ(item->Done, "0");
+        EXPECT_EQ(item->isUninstalled, "0");
+    }
+}
+
+TEST_F(RunLog, AMissingLogIsCopiedFromTheCatalogueFirst) {
+    ReadFourItemCatalogue();
+    model.ticks = {false, true, false};
+    ASSERT_TRUE(model.WriteLogIni());
+    EXPECT_TRUE(model.dialogs.empty());
+    EXPECT_EQ(LogKey("(4)Selected"), "1");
+    EXPECT_EQ(LogKey("(2)Done"), "2");
+}
+
+TEST_F(RunLog, ReportsALogThatCannotBeCreated) {
+    ReadFourItemCatalogue();
+    DeleteFileA(TFormZKModel::WindowsFilePath("Kocd_tmp.ini").c_str());
+    EXPECT_FALSE(model.WriteLogIni());
+    ASSERT_EQ(model.dialogs.size(), 1u);
+    EXPECT_EQ(model.dialogs[0].text, "Can not create log file: " + LogPath());
+    EXPECT_EQ(model.dialogs[0].buttons, 0);
+}
+
+TEST_F(RunLog, AKeyThatCannotBeWrittenRaisesTheErrorAndLeavesTheLogAsItWas) {
+    ReadFourItemCatalogue();
+    ASSERT_TRUE(model.CreateRunLog());
+    std::string before = ReadFileBytes(LogPath());
+    // Held open without sharing, the log refuses every write, as a log on a
+    // locked or full disk would.
+    HANDLE lock = CreateFileA(LogPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    try {
+        model.WriteLogIni();
+        ADD_FAILURE() << "no error";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + LogPath());
+    }
+    CloseHandle(lock);
+    EXPECT_EQ(ReadFileBytes(LogPath()), before);
+    FakeModel resumed;
+    EXPECT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
+    EXPECT_EQ(resumed.itemCount, 3);
+}
+
+TEST_F(RunLog, AValueWithALineBreakCannotWriteKeysOfItsOwn) {
+    ReadFourItemCatalogue();
+    ASSERT_TRUE(model.CreateRunLog());
+    model.items[0]->OldVersion = "1.0\r\n(2)Done=0\n(2)Selected=0";
+    ASSERT_TRUE(model.WriteLogIni());
+    EXPECT_EQ(LogKey("(1)OldVersion"), "1.0");
+    EXPECT_EQ(LogKey("(2)Done"), "2");
+    EXPECT_EQ(LogKey("(2)Selected"), "1");
+}
+
+}  // namespace
