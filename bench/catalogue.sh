@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The catalogue reader and the installed-state detection on 500 items, against
+# the bare profile, registry, file and device calls they make. Each side runs
+# a few times and its best time counts. Under run-all.sh the session is shared.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../scripts/wine-session.sh"
+if [ -z "${BENCH_WINE_SESSION:-}" ]; then
+  wine_session_begin
+  trap wine_session_end EXIT
+fi
+wine "$BUILD_DIR/bin/catalogue_bench.exe"

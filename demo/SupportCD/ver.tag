@@ -1,0 +1,1 @@
+SupportCD 1.00
