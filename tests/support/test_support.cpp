@@ -136,4 +136,8 @@ RunResult RunProgram(const std::string& commandLine, const std::string& workDir)
     return result;
 }
 
+RunResult RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& workDir) {
+    return RunProgram(Quote(BinDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
+}
+
 }  // namespace testing_support

@@ -43,6 +43,11 @@ struct RunResult {
 // in the given folder (the current one when empty) and waits for it.
 RunResult RunProgram(const std::string& commandLine, const std::string& workDir = "");
 
+// Runs a program of the build (in BinDir()) with the given arguments, already
+// quoted as needed.
+RunResult RunBuiltProgram(const std::string& program, const std::string& arguments,
+                          const std::string& workDir = "");
+
 // Quotes one argument for a Windows command line.
 std::string Quote(const std::string& arg);
 

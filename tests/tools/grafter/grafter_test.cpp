@@ -9,11 +9,10 @@
 #include "support/test_support.h"
 
 using ::testing::ElementsAre;
-using testing_support::BinDir;
 using testing_support::PathExists;
 using testing_support::Quote;
 using testing_support::ReadFileBytes;
-using testing_support::RunProgram;
+using testing_support::RunBuiltProgram;
 using testing_support::RunResult;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
@@ -21,7 +20,7 @@ using testing_support::WriteFileBytes;
 namespace {
 
 RunResult Grafter(const std::string& arguments, const std::string& workDir = "") {
-    return RunProgram(Quote(BinDir() + "grafter.exe") + (arguments.empty() ? "" : " " + arguments), workDir);
+    return RunBuiltProgram("grafter.exe", arguments, workDir);
 }
 
 // The entries of one section as the platform reads them.

@@ -6,11 +6,10 @@
 
 #include "support/test_support.h"
 
-using testing_support::BinDir;
 using testing_support::PathExists;
 using testing_support::Quote;
 using testing_support::ReadFileBytes;
-using testing_support::RunProgram;
+using testing_support::RunBuiltProgram;
 using testing_support::RunResult;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
@@ -18,7 +17,7 @@ using testing_support::WriteFileBytes;
 namespace {
 
 RunResult Reroute(const std::string& arguments, const std::string& workDir = "") {
-    return RunProgram(Quote(BinDir() + "reroute.exe") + (arguments.empty() ? "" : " " + arguments), workDir);
+    return RunBuiltProgram("reroute.exe", arguments, workDir);
 }
 
 const char kAbsent[] = "<absent>";

@@ -1,0 +1,31 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "file_io.h"
+#include "support/test_support.h"
+
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
+
+TEST(FileIo, FailedReadAndWriteAreReported) {
+    TempDir dir;
+    const std::string path = dir / "f.bin";
+    WriteFileBytes(path, "data");
+    char buffer[16];
+    std::size_t got = 0;
+    {
+        FileHandle writeOnly(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(writeOnly.IsOpen());
+        FileSource source(writeOnly.Get());
+        EXPECT_FALSE(source.Read(buffer, sizeof buffer, got));
+        EXPECT_TRUE(writeOnly.Close());
+    }
+    FileHandle readOnly(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(readOnly.IsOpen());
+    FileSink sink(readOnly.Get());
+    EXPECT_FALSE(sink.Write("x", 1));
+    FileSource source(readOnly.Get());
+    ASSERT_TRUE(source.Read(buffer, sizeof buffer, got));
+    EXPECT_EQ(std::string(buffer, got), "data");
+}

@@ -1,0 +1,49 @@
+#include "swap_file.h"
+
+#include <windows.h>
+
+#include "clear_readonly.h"
+#include "file_io.h"
+#include "stream_replace.h"
+#include "temp_path.h"
+
+namespace {
+
+// A failed run leaves no partial copy behind.
+SwapResult Fail(SwapResult result, const std::string& temporary) {
+    DeleteFileA(temporary.c_str());
+    return result;
+}
+
+}  // namespace
+
+SwapResult SwapInFile(const char* input, const std::string& search, const std::string& replacement) {
+    // The buffers come first, so that running out of memory touches no file.
+    StreamReplacer replacer(search, replacement);
+
+    FileHandle in(CreateFileA(input, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!in.IsOpen()) return SwapResult::CannotOpenInput;
+
+    const std::string temporary = GetTempFilePath(input);
+    // CREATE_NEW: a file of that name may be someone's data.
+    FileHandle out(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                               nullptr));
+    if (!out.IsOpen()) return SwapResult::CannotCreateTemporary;
+
+    FileSource source(in.Get());
+    FileSink sink(out.Get());
+    const ReplaceResult pass = replacer.Run(source, sink);
+    const bool outClosed = out.Close();
+    const bool inClosed = in.Close();
+    if (pass == ReplaceResult::ReadFailed || !inClosed) return Fail(SwapResult::ReadFailed, temporary);
+    if (pass == ReplaceResult::WriteFailed || !outClosed) return Fail(SwapResult::WriteFailed, temporary);
+
+    const DWORD attributes = GetFileAttributesA(input);
+    ClearReadOnly(input);
+    if (!MoveFileExA(temporary.c_str(), input, MOVEFILE_REPLACE_EXISTING)) {
+        if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(input, attributes);
+        return Fail(SwapResult::ReplaceFailed, temporary);
+    }
+    return SwapResult::Done;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+enum class SwapResult {
+    Done,
+    CannotOpenInput,
+    CannotCreateTemporary,
+    ReadFailed,
+    WriteFailed,
+    ReplaceFailed,
+};
+
+// Replaces every occurrence of search (not empty) in the file input by
+// replacement. The edited copy goes to "swapline.tmp" beside the file, which
+// must not exist yet, and replaces the file only once it is complete; on any
+// failure the file keeps its contents and attributes, and a temporary file
+// made by this call is removed.
+SwapResult SwapInFile(const char* input, const std::string& search, const std::string& replacement);
