@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <set>
 #include <type_traits>
 
 #include "formzk_model.h"
@@ -19,31 +20,54 @@ const char kDorvaneInfo[] = "Dorvane_INFO";
 // count like 2000000000 must not become two thousand million modal boxes.
 const long long kSeparateMissingWarnings = 10;
 
-// The item number of a key "(n)Name", n in decimal without leading zeros as the
-// reader spells it; 0 for any other key.
-int ItemNumberOfKey(const std::string& key) {
-    if (key.size() < 3 || key[0] != '(' || key[1] < '1' || key[1] > '9') return 0;
+// The number at `at`, in decimal without leading zeros as the reader spells its
+// numbers, with `at` moved past it; 0 when there is none.
+int NumberAt(const std::string& text, size_t& at) {
+    if (at >= text.size() || text[at] < '1' || text[at] > '9') return 0;
     long long n = 0;
-    for (size_t i = 1; i < key.size(); ++i) {
-        char c = key[i];
-        if (c == ')') return static_cast<int>(n);
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        n = n * 10 + (text[at] - '0');
         if (n > INT_MAX) return 0;
     }
-    return 0;
+    return static_cast<int>(n);
 }
 
-// How many keys of "SETUP_ITEM" each item number has, from one listing of the
-// section's key names. What a file does not name it cannot hold: this bounds
-// the item, check and window counts of a damaged or hostile catalogue.
-std::map<int, int> CountItemKeys(const TIniFile& ini) {
+// The check number k of a name "<kind>{k}...", in any letter case; 0 otherwise.
+int CheckNumberOfName(const std::string& name, const std::string& kind) {
+    if (name.size() <= kind.size() || !SameText(name.substr(0, kind.size()), kind)) return 0;
+    size_t at = kind.size();
+    return NumberAt(name, at);
+}
+
+// What "SETUP_ITEM" names of one item: how many keys, and which existence and
+// version checks have keys.
+struct ItemKeyNames {
+    int keys = 0;
+    std::set<int> exists;
+    std::set<int> versions;
+};
+
+// The keys of each item number, from one listing of the section's key names.
+// What a file does not name it cannot hold: this bounds the item, check and
+// window counts of a damaged or hostile catalogue.
+std::map<int, ItemKeyNames> ListItemKeys(const TIniFile& ini) {
     TStringList names;
     ini.ReadSection(kSetupItem, names);
-    std::map<int, int> keysPerItem;
-    for (const std::string& name : names)
-        if (int n = ItemNumberOfKey(name)) ++keysPerItem[n];
-    return keysPerItem;
+    std::map<int, ItemKeyNames> perItem;
+    for (const std::string& name : names) {
+        size_t at = 1;
+        if (name.empty() || name[0] != '(') continue;
+        int n = NumberAt(name, at);
+        if (n == 0 || at >= name.size() || name[at] != ')') continue;
+        ItemKeyNames& item = perItem[n];
+        ++item.keys;
+        std::string rest = name.substr(at + 1);
+        if (int k = CheckNumberOfName(rest, "Exist"))
+            item.exists.insert(k);
+        else if (int k = CheckNumberOfName(rest, "Version"))
+            item.versions.insert(k);
+    }
+    return perItem;
 }
 
 // The keys of one item: "(n)" followed by the name.
@@ -115,14 +139,23 @@ void ReadBlock(const ItemKeys& keys, const ITEM& item, int keyBound, FinishTerm&
     }
 }
 
-// Checks beyond the item's key count have no keys: they would be checks of type
-// -1 with empty texts, which never hold and never give a version, so leaving
-// them out changes nothing the detection does.
+// A check without keys has type -1 and empty texts: it never holds, never gives
+// a version, and clears the default-driver flag that the check before it set.
+// So past the item's key count only the checks that have keys and the last one
+// are made: the detection sees what the whole count gives, and an absurd count
+// costs nothing.
 template <class Check>
-std::vector<Check> ReadChecks(const ItemKeys& keys, const std::string& kind, int keyBound, const ITEM& item) {
-    int count = std::min(keys.Integer(kind + "Count", 0), keyBound);
+std::vector<Check> ReadChecks(const ItemKeys& keys, const std::string& kind, int keyCount,
+                              const std::set<int>& numbered, const ITEM& item) {
+    int count = keys.Integer(kind + "Count", 0);
+    int dense = std::min(count, keyCount);
+    std::vector<int> numbers;
+    for (int k = 1; k <= dense; ++k) numbers.push_back(k);
+    for (auto it = numbered.upper_bound(dense); it != numbered.end() && *it < count; ++it) numbers.push_back(*it);
+    if (count > dense) numbers.push_back(count);
+
     std::vector<Check> checks;
-    for (int k = 1; k <= count; ++k) {
+    for (int k : numbers) {
         std::string name = kind + IntToStr(k);
         Check check;
         check.Type = keys.Integer(name + "Type", -1);
@@ -144,7 +177,7 @@ struct ReadContext {
 };
 
 // Item n with its filters; null when a filter leaves it out.
-std::unique_ptr<ITEM> ReadItem(const ReadContext& c, int n, int keyBound) {
+std::unique_ptr<ITEM> ReadItem(const ReadContext& c, int n, const ItemKeyNames& names) {
     ItemKeys keys(c.ini, n);
     if (c.recover && keys.Text("HideInRecovery", "0") == "1") return nullptr;
     std::string tabValue = keys.Text("Tab", "-1", "-1");
@@ -171,10 +204,10 @@ std::unique_ptr<ITEM> ReadItem(const ReadContext& c, int n, int keyBound) {
     item->Done = keys.Text("Done", "0", "0");
     item->OldVersion = keys.Text("OldVersion");
 
-    ReadBlock(keys, *item, keyBound, item->Install);
-    ReadBlock(keys, *item, keyBound, item->Uninstall);
-    item->VerUtil.exists = ReadChecks<TVerExistInfo>(keys, "Exist", keyBound, *item);
-    item->VerUtil.versions = ReadChecks<TVersionInfo>(keys, "Version", keyBound, *item);
+    ReadBlock(keys, *item, names.keys, item->Install);
+    ReadBlock(keys, *item, names.keys, item->Uninstall);
+    item->VerUtil.exists = ReadChecks<TVerExistInfo>(keys, "Exist", names.keys, names.exists, *item);
+    item->VerUtil.versions = ReadChecks<TVersionInfo>(keys, "Version", names.keys, names.versions, *item);
     return item;
 }
 
@@ -190,12 +223,12 @@ void WarnMissingItems(const ReadContext& c, long long first, long long last) {
 // Items 1 to itemNumber. Only numbers that have keys are read; the numbers
 // between them are missing items and get their warnings without a read.
 void ReadItems(const ReadContext& c, int itemNumber, ItemList& items) {
-    std::map<int, int> keysPerItem = CountItemKeys(c.ini);
+    std::map<int, ItemKeyNames> keysPerItem = ListItemKeys(c.ini);
     long long previous = 0;
-    for (const auto& [n, keyCount] : keysPerItem) {
+    for (const auto& [n, names] : keysPerItem) {
         if (n > itemNumber) break;
         if (n > previous + 1) WarnMissingItems(c, previous + 1, n - 1);
-        if (auto item = ReadItem(c, n, keyCount)) items.push_back(std::move(item));
+        if (auto item = ReadItem(c, n, names)) items.push_back(std::move(item));
         previous = n;
     }
     if (itemNumber > previous) WarnMissingItems(c, previous + 1, itemNumber);

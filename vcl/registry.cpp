@@ -130,10 +130,17 @@ void TRegistry::GetKeyNames(TStringList& names) const {
     if (RegQueryInfoKeyA(m_currentKey, nullptr, nullptr, nullptr, &count, &maxLen, nullptr, nullptr, nullptr, nullptr,
                          nullptr, nullptr) != ERROR_SUCCESS)
         return;
+    // The longest name is counted in characters, a name in the code page in
+    // bytes: in a double-byte code page a name can need more room than that.
     std::vector<char> name(maxLen + 1);
     for (DWORD i = 0; i < count; ++i) {
-        DWORD len = static_cast<DWORD>(name.size());
-        if (RegEnumKeyExA(m_currentKey, i, name.data(), &len, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
-            names.Add(std::string(name.data(), len));
+        LONG rc;
+        DWORD len;
+        do {
+            len = static_cast<DWORD>(name.size());
+            rc = RegEnumKeyExA(m_currentKey, i, name.data(), &len, nullptr, nullptr, nullptr, nullptr);
+            if (rc == ERROR_MORE_DATA) name.resize(name.size() * 2);
+        } while (rc == ERROR_MORE_DATA && name.size() <= 4096);
+        if (rc == ERROR_SUCCESS) names.Add(std::string(name.data(), len));
     }
 }

@@ -31,11 +31,11 @@ bool TryStrToInt(const std::string& text, int& value) {
         hexStart = i + 2;
 
     if (hexStart != std::string::npos) {
-        if (hexStart == text.size() || text.size() - hexStart > 8) return false;
+        if (hexStart == text.size()) return false;
         uint32_t v = 0;
         for (size_t k = hexStart; k < text.size(); ++k) {
             int d = HexDigit(text[k]);
-            if (d < 0) return false;
+            if (d < 0 || v > 0x0FFFFFFFu) return false;
             v = v * 16 + static_cast<uint32_t>(d);
         }
         value = static_cast<int32_t>(v);

@@ -38,7 +38,8 @@ std::string IntToStr(long long value);
 // Reads an integer in the class library's syntax: optional leading blanks, then
 // decimal digits with an optional sign, or hexadecimal digits after "$", "x",
 // "X", "0x" or "0X". Every character must belong to the number, and the value
-// must fit 32 bits (hexadecimal up to 8 digits, taken as a 32-bit pattern).
+// must fit 32 bits (hexadecimal taken as a 32-bit pattern, so up to 8 digits
+// after any leading zeros).
 bool TryStrToInt(const std::string& text, int& value);
 // As TryStrToInt; throws EConvertError "'%s' is not a valid integer value".
 int StrToInt(const std::string& text);

@@ -17,6 +17,8 @@ TEST(StrToInt, FollowsTheClassLibrarySyntax) {
         {"$ff", true, 255},         {"x10", true, 16},           {"X10", true, 16},
         {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN},
         {"0xFFFFFFFF", true, -1},   {"2147483648", false, 0},    {"0x123456789", false, 0},
+        {"$000000001", true, 1},    {"0x00000000FFFFFFFF", true, -1}, {"0x100000000", false, 0},
+        {"000000000012", true, 12},
         {"12 ", false, 0},          {"", false, 0},              {"  ", false, 0},
         {"0x", false, 0},           {"-0x10", false, 0},         {"1a", false, 0},
         {"abc", false, 0},          {"0x1,", false, 0},

@@ -8,6 +8,7 @@
 #include "fake_model.h"
 
 using testing_support::CatalogueBuilder;
+using testing_support::KeyValues;
 using testing_support::WindowsDirFiles;
 using testing_support::WriteFileBytes;
 
@@ -68,20 +69,59 @@ TEST_F(CatalogueBadInput, ItemCountsBeyondTheFileWarnOnceForEachLongRunOfMissing
     }
 }
 
-TEST_F(CatalogueBadInput, AbsurdCheckCountsKeepTheChecksTheItemNames) {
-    cat.Driver(1, {{"ExistCount", "1000000000"}, {"Exist1Type", "2"}, {"Exist1FilePath", "a.dll"},
-                   {"VersionCount", "0x7fffffff"}, {"Version1Type", "0"}, {"Version1RegistryPath", "HKLM\\X"}});
+// A check without keys never holds and never gives a version, but it clears the
+// default-driver flag of the check before it. Past the item's key count the
+// list may leave such checks out; it must keep every check that has keys, and
+// end with one without keys where the whole count does.
+TEST_F(CatalogueBadInput, CheckCountsPastTheItemsKeysKeepWhatTheDetectionSees) {
+    struct Case {
+        const char* what;
+        KeyValues keys;
+        bool exists;           // an existence check holds
+        Texts named;           // the types of the checks with keys, in order
+        bool endsWithoutKeys;  // the last check has no keys
+    };
+    const Case cases[] = {
+        {"absurd counts", {{"ExistCount", "1000000000"}, {"Exist1Type", "2"}, {"Exist1FilePath", "a.dll"},
+                           {"VersionCount", "0x7fffffff"}, {"Version1Type", "0"}, {"Version1RegistryPath", "HKLM\\X"}},
+         false, {"2"}, true},
+        {"a check far past the key count", {{"ExistCount", "9"}, {"Exist9Type", "3"}, {"VersionCount", "9"},
+                                            {"Version9Type", "2"}},
+         true, {"3"}, false},
+        {"checks far apart", {{"ExistCount", "2000000000"}, {"exist500000000TYPE", "3"}, {"Exist7FilePath", "b.dll"},
+                              {"VersionCount", "30"}, {"Version20Type", "2"}},
+         true, {"-1", "3"}, true},
+        {"a spelling the reader does not use names no check", {{"ExistCount", "50"}, {"Exist040Type", "3"}},
+         false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cat = CatalogueBuilder();
+        cat.Driver(1, c.keys);
+        ASSERT_TRUE(Read());
+        const TVerUtil& checks = model.items.at(0)->VerUtil;
+        EXPECT_EQ(checks.IsExist(), c.exists);
+        EXPECT_LE(checks.exists.size(), 20u);
+        EXPECT_LE(checks.versions.size(), 20u);
+        Texts named;
+        for (const TVerExistInfo& check : checks.exists)
+            if (check.Type != -1 || !check.FilePath.empty()) named.push_back(std::to_string(check.Type));
+        EXPECT_EQ(named, c.named);
+        ASSERT_FALSE(checks.exists.empty());
+        const TVerExistInfo& last = checks.exists.back();
+        EXPECT_EQ(last.Type == -1 && last.FilePath.empty(), c.endsWithoutKeys);
+    }
+}
+
+TEST_F(CatalogueBadInput, AVersionCheckAtTheKeyCountIsFollowedByOneWithoutKeys) {
+    // Four keys (Tab, Title and these two), and check 4 of 20 has one of them:
+    // the checks after it clear the flag it may set, so one must follow it.
+    cat.Driver(1, {{"VersionCount", "20"}, {"Version4Type", "3"}});
     ASSERT_TRUE(Read());
-    const TVerUtil& checks = model.items.at(0)->VerUtil;
-    // The item has 8 keys: no more checks than that are made, and the first
-    // ones are the named ones.
-    ASSERT_FALSE(checks.exists.empty());
-    EXPECT_LE(checks.exists.size(), 8u);
-    EXPECT_EQ(checks.exists[0].FilePath, "a.dll");
-    for (size_t k = 1; k < checks.exists.size(); ++k) EXPECT_EQ(checks.exists[k].Type, -1);
-    ASSERT_FALSE(checks.versions.empty());
-    EXPECT_LE(checks.versions.size(), 8u);
-    EXPECT_EQ(checks.versions[0].RegistryPath, "HKLM\\X");
+    const std::vector<TVersionInfo>& versions = model.items.at(0)->VerUtil.versions;
+    ASSERT_EQ(versions.size(), 5u);
+    EXPECT_EQ(versions[3].Type, 3);
+    EXPECT_EQ(versions.back().Type, -1);
 }
 
 TEST_F(CatalogueBadInput, AnAbsurdProcessCountKeepsAListTheCountDescribes) {
