@@ -8,16 +8,20 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 include(GoogleTest)
 
-# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK lock])
+# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK lock] [ENVIRONMENT VAR=value...])
 # LOCK names a CTest resource lock: tests that share the Windows directory,
 # the registry or a named mutex take the same lock and never run together.
+# ENVIRONMENT reaches Wine itself (a locale, for instance).
 function(add_wine_test name)
-  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main ${T_LIBS})
   set(props TIMEOUT 300)
   if(T_LOCK)
     list(APPEND props RESOURCE_LOCK ${T_LOCK})
+  endif()
+  if(T_ENVIRONMENT)
+    list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                        PROPERTIES ${props})
