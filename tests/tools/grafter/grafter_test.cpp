@@ -9,13 +9,7 @@
 #include "support/test_support.h"
 
 using ::testing::ElementsAre;
-using testing_support::PathExists;
-using testing_support::Quote;
-using testing_support::ReadFileBytes;
-using testing_support::RunBuiltProgram;
-using testing_support::RunResult;
-using testing_support::TempDir;
-using testing_support::WriteFileBytes;
+using namespace testing_support;
 
 namespace {
 
