@@ -98,11 +98,7 @@ protected:
     std::vector<std::string> Ask(const std::string& questions) {
         testing_support::RunResult result = RunProgram(Quote(m_probe) + " " + questions);
         EXPECT_EQ(result.exitCode, 0u) << result.output;
-        std::vector<std::string> answers;
-        size_t start = 0;
-        for (size_t end; (end = result.output.find("\r\n", start)) != std::string::npos; start = end + 2)
-            answers.push_back(result.output.substr(start, end - start));
-        return answers;
+        return testing_support::OutputLines(result.output);
     }
 
     TempDir m_dir;

@@ -136,6 +136,14 @@ RunResult RunProgram(const std::string& commandLine, const std::string& workDir)
     return result;
 }
 
+std::vector<std::string> OutputLines(const std::string& output) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = output.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(output.substr(start, end - start));
+    return lines;
+}
+
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& workDir) {
     return RunProgram(Quote(BinDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
 }

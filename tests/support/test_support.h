@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -47,6 +48,10 @@ RunResult RunProgram(const std::string& commandLine, const std::string& workDir 
 // quoted as needed.
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments,
                           const std::string& workDir = "");
+
+// The lines of a program's output, each ended by CR LF (the console's text
+// mode); a last line without an ending is left out.
+std::vector<std::string> OutputLines(const std::string& output);
 
 // Quotes one argument for a Windows command line.
 std::string Quote(const std::string& arg);

@@ -58,11 +58,7 @@ protected:
         for (const std::string& text : texts) command += " " + Quote(text);
         testing_support::RunResult result = RunProgram(command, m_workDir);
         EXPECT_EQ(result.exitCode, 0u) << result.output;
-        std::vector<std::string> lines;
-        size_t start = 0;
-        for (size_t end; (end = result.output.find("\r\n", start)) != std::string::npos; start = end + 2)
-            lines.push_back(result.output.substr(start, end - start));
-        return lines;
+        return testing_support::OutputLines(result.output);
     }
 
     TempDir m_dir;
