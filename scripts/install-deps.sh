@@ -7,7 +7,7 @@ packages=(
   cmake make
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   googletest
-  wine wine32:i386
+  wine wine64 wine32:i386
   xvfb xauth x11-utils xdotool
   fonts-wine fonts-liberation
   imagemagick
