@@ -8,8 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 # that never exists, a drive without a disc. Wine's mount manager reads the
 # drive types when it starts, so this must run before the session's wineserver.
 wine_cdrom_drives() {
-  local letter marked=1 view=
-  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] && view=/reg:64
+  local letter marked=1
   for letter in r s t; do
     if [ "$letter" = s ]; then
       ln -sfn "$BUILD_DIR/cdrom/no-disc" "$WINEPREFIX/dosdevices/s:"
@@ -22,14 +21,26 @@ wine_cdrom_drives() {
   if [ "$marked" = 0 ]; then
     echo "Marking R:, S: and T: as CD-ROM drives in $WINEPREFIX"
     for letter in r s t; do
-      wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d cdrom /f $view >/dev/null 2>&1 || true
+      wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d cdrom /f /reg:64 >/dev/null 2>&1 || true
     done
     wineserver -w
   fi
 }
 
+# A prefix made before the tests needed both registry views is a 32-bit one;
+# Wine refuses to run it as 64-bit, so it is made anew.
+wine_replace_32bit_prefix() {
+  [ -f "$WINEPREFIX/system.reg" ] || return 0
+  grep -q '^#arch=win64' "$WINEPREFIX/system.reg" && return 0
+  echo "Replacing the 32-bit Wine prefix $WINEPREFIX by a 64-bit one"
+  WINEARCH= wineserver -k 2>/dev/null || true
+  WINEARCH= wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+
 wine_session_begin() {
   mkdir -p "$BUILD_DIR"
+  wine_replace_32bit_prefix
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
