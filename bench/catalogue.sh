@@ -9,4 +9,4 @@ if [ -z "${BENCH_WINE_SESSION:-}" ]; then
   wine_session_begin
   trap wine_session_end EXIT
 fi
-wine "$BUILD_DIR/bin/catalogue_bench.exe"
+wine "$BUILD_DIR/bench/catalogue_bench.exe"

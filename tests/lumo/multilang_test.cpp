@@ -10,7 +10,7 @@
 #include "multilang.h"
 #include "support/test_support.h"
 
-using testing_support::BinDir;
+using testing_support::TestsDir;
 using testing_support::Quote;
 using testing_support::RunProgram;
 using testing_support::TempDir;
@@ -77,7 +77,7 @@ protected:
         m_folder = m_dir / folderName + "\\";
         ASSERT_TRUE(CreateDirectoryA(m_folder.c_str(), nullptr));
         m_probe = m_folder + "probe.exe";
-        ASSERT_TRUE(CopyFileA((BinDir() + "lumo_multilang_probe.exe").c_str(), m_probe.c_str(), TRUE));
+        ASSERT_TRUE(CopyFileA((TestsDir() + "lumo_multilang_probe.exe").c_str(), m_probe.c_str(), TRUE));
         CreateDirectoryA(Root().c_str(), nullptr);
     }
 

@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-std::string BinDir() {
+std::string TestsDir() {
     std::vector<char> buf(MAX_PATH);
     for (;;) {
         DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
@@ -17,6 +17,13 @@ std::string BinDir() {
         }
         buf.resize(buf.size() * 2);
     }
+}
+
+std::string DeliverablesDir() {
+    const std::string relative = TestsDir() + SUPPORTCD_DELIVERABLES_FROM_TESTS;
+    char full[MAX_PATH];
+    DWORD n = GetFullPathNameA(relative.c_str(), sizeof full, full, nullptr);
+    return n > 0 && n < sizeof full ? std::string(full, n) : relative;
 }
 
 TempDir::TempDir() {
@@ -145,7 +152,7 @@ std::vector<std::string> OutputLines(const std::string& output) {
 }
 
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& workDir) {
-    return RunProgram(Quote(BinDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
+    return RunProgram(Quote(DeliverablesDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
 }
 
 }  // namespace testing_support

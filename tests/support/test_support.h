@@ -7,9 +7,12 @@
 
 namespace testing_support {
 
-// The folder of the running test program, ending in "\": build/bin, where
-// every program, module and stand-in of the build lies.
-std::string BinDir();
+// The folder of the running test program, ending in "\", where the test
+// programs, probes and fixtures of the build lie.
+std::string TestsDir();
+// The folder of the deliverables, ending in "\": the programs, their modules
+// and the stand-ins, as a user gets them.
+std::string DeliverablesDir();
 
 // A fresh, empty folder under the temporary folder, removed with everything in
 // it when the object goes.
@@ -44,7 +47,7 @@ struct RunResult {
 // in the given folder (the current one when empty) and waits for it.
 RunResult RunProgram(const std::string& commandLine, const std::string& workDir = "");
 
-// Runs a program of the build (in BinDir()) with the given arguments, already
+// Runs a deliverable (in DeliverablesDir()) with the given arguments, already
 // quoted as needed.
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments,
                           const std::string& workDir = "");

@@ -9,7 +9,8 @@
 
 #include "support/test_support.h"
 
-using testing_support::BinDir;
+using testing_support::TestsDir;
+using testing_support::DeliverablesDir;
 using testing_support::Quote;
 using testing_support::RunProgram;
 using testing_support::TempDir;
@@ -33,6 +34,7 @@ const char* const kDecoyScript = "[Language]\r\nName=Decoy\r\n[Translations]\r\n
 struct ModuleCase {
     const char* what;
     const char* module;  // copied as RoRadozAver.dll beside the program; none when null
+    bool fixture;        // a variant for the tests, not the stand-in the CD ships
     unsigned mask;
     bool translates;
     bool answersQueries;
@@ -47,8 +49,8 @@ protected:
         m_workDir = m_dir / "work\\";
         ASSERT_TRUE(CreateDirectoryA(m_program.c_str(), nullptr));
         ASSERT_TRUE(CreateDirectoryA(m_workDir.c_str(), nullptr));
-        ASSERT_TRUE(CopyFileA((BinDir() + "language_probe.exe").c_str(), (m_program + "probe.exe").c_str(), TRUE));
-        ASSERT_TRUE(CopyFileA((BinDir() + "RoRadozAver.dll").c_str(), (m_workDir + "RoRadozAver.dll").c_str(), TRUE));
+        ASSERT_TRUE(CopyFileA((TestsDir() + "language_probe.exe").c_str(), (m_program + "probe.exe").c_str(), TRUE));
+        ASSERT_TRUE(CopyFileA((DeliverablesDir() + "RoRadozAver.dll").c_str(), (m_workDir + "RoRadozAver.dll").c_str(), TRUE));
         WriteFileBytes(m_workDir + "RoRadozAver.ini", kDecoyScript);
     }
 
@@ -69,7 +71,8 @@ protected:
 TEST_P(LanguageBinding, BindsWhatTheModuleOffersAndFallsBackForTheRest) {
     const ModuleCase& c = GetParam();
     if (c.module) {
-        ASSERT_TRUE(CopyFileA((BinDir() + c.module).c_str(), (m_program + "RoRadozAver.dll").c_str(), TRUE));
+        const std::string module = (c.fixture ? TestsDir() : DeliverablesDir()) + c.module;
+        ASSERT_TRUE(CopyFileA(module.c_str(), (m_program + "RoRadozAver.dll").c_str(), TRUE));
     }
     WriteFileBytes(m_program + "RoRadozAver.ini", kScript);
 
@@ -90,9 +93,9 @@ TEST_P(LanguageBinding, BindsWhatTheModuleOffersAndFallsBackForTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, LanguageBinding,
-    ::testing::Values(ModuleCase{"NoModule", nullptr, 0x11111, false, false},
-                      ModuleCase{"OnlyTranslation", "RoRadozAver_translate_only.dll", 0x11100, true, false},
-                      ModuleCase{"FullModule", "RoRadozAver.dll", 0x0, true, true}),
+    ::testing::Values(ModuleCase{"NoModule", nullptr, false, 0x11111, false, false},
+                      ModuleCase{"OnlyTranslation", "RoRadozAver_translate_only.dll", true, 0x11100, true, false},
+                      ModuleCase{"FullModule", "RoRadozAver.dll", false, 0x0, true, true}),
     [](const ::testing::TestParamInfo<ModuleCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

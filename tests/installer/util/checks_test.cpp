@@ -50,7 +50,7 @@ protected:
 
         testing_support::WriteFileBytes(dir / "plain.txt", "x");
         CreateDirectoryA((dir / "folder").c_str(), nullptr);
-        module = testing_support::BinDir() + "VersionedFixture.dll";
+        module = testing_support::TestsDir() + "VersionedFixture.dll";
     }
     void TearDown() override {
         RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + tag).c_str());

@@ -95,7 +95,7 @@ TEST(GetFileVersion, ReadsTheFixedFileVersionOnly) {
     testing_support::TempDir dir;
     testing_support::WriteFileBytes(dir / "plain.txt", "no version here");
     CreateDirectoryA((dir / "folder").c_str(), nullptr);
-    const std::string module = testing_support::BinDir() + "VersionedFixture.dll";
+    const std::string module = testing_support::TestsDir() + "VersionedFixture.dll";
     struct Case {
         std::string file, version;
     };
