@@ -7,14 +7,12 @@
 #include <set>
 #include <type_traits>
 
+#include "catalogue_sections.h"
 #include "formzk_model.h"
 #include "inifiles.h"
 #include "sysutils.h"
 
 namespace {
-
-const char kSetupItem[] = "SETUP_ITEM";
-const char kDorvaneInfo[] = "Dorvane_INFO";
 
 // A run of missing item numbers longer than this is reported in one box: a
 // count like 2000000000 must not become two thousand million modal boxes.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "sysutils.h"
+#include "util/system_helpers.h"
 
 TFormZKModel::TFormZKModel() : tmpIniName("Kocd_tmp.ini"), logIniName("Kocd_log.ini") {
     std::vector<std::string> words = SplitCommandLine(GetCommandLineA());
@@ -16,3 +17,5 @@ bool TFormZKModel::HasRecoverSwitch() const {
 }
 
 std::string TFormZKModel::ProgramFolder() const { return ExtractFilePath(ApplicationExeName()); }
+
+std::string TFormZKModel::WindowsFilePath(const std::string& name) { return FileInWindowsDir(name); }

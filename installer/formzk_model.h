@@ -40,8 +40,7 @@ public:
     // A parameter that is "-" followed by "recover" in any letter case.
     bool HasRecoverSwitch() const;
 
-    // Catalogue and run log (catalogue_reader.cpp, run_log.cpp); the Windows
-    // directory helper lives with the system helpers (util/system_helpers.cpp).
+    // Catalogue and run log (catalogue_reader.cpp, run_log.cpp).
     static std::string WindowsFilePath(const std::string& name);
     bool ReadSetupItems(const std::string& fileName);
     // The normal start's copy of the catalogue to the run log, with "InitialDir"

@@ -2,13 +2,12 @@
 // the run state of the listed items written into it.
 #include <windows.h>
 
+#include "catalogue_sections.h"
 #include "formzk_model.h"
 #include "inifiles.h"
 #include "sysutils.h"
 
 namespace {
-
-const char kSetupItem[] = "SETUP_ITEM";
 
 // A line break would end the value early and put the rest on a line of its own,
 // where it could read as a key of another item.
@@ -18,9 +17,7 @@ std::string OneLine(const std::string& value) { return value.substr(0, value.fin
 // attribute; the log must take the state keys.
 bool CopyCatalogue(const std::string& catalogue, const std::string& log) {
     if (!CopyFileA(catalogue.c_str(), log.c_str(), FALSE)) return false;
-    DWORD attributes = GetFileAttributesA(log.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesA(log.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    ClearReadOnly(log);
     return true;
 }
 

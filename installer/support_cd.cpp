@@ -28,11 +28,8 @@ std::vector<std::string> CdRomRoots() {
     while ((length = GetLogicalDriveStringsA(static_cast<DWORD>(list.size()), list.data())) > list.size())
         list.assign(length + 1, '\0');
     std::vector<std::string> roots;
-    for (size_t at = 0; at < length && list[at] != '\0';) {
-        const std::string root(list.data() + at);
+    for (const std::string& root : SplitNulSeparated(list.data(), length))
         if (GetDriveTypeA(root.c_str()) == DRIVE_CDROM) roots.push_back(root);
-        at += root.size() + 1;
-    }
     return roots;
 }
 

@@ -39,13 +39,7 @@ std::string TIniFile::ReadList(const char* section) const {
 namespace {
 void SplitList(const std::string& list, TStringList& out) {
     out.Clear();
-    size_t start = 0;
-    while (start < list.size()) {
-        size_t end = list.find('\0', start);
-        if (end == std::string::npos) end = list.size();
-        if (end > start) out.Add(list.substr(start, end - start));
-        start = end + 1;
-    }
+    for (const std::string& entry : SplitNulSeparated(list.data(), list.size())) out.Add(entry);
 }
 }  // namespace
 

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+
+#include "handles.h"
 
 std::string IntToStr(int value) { return std::to_string(value); }
 std::string IntToStr(long long value) { return std::to_string(value); }
@@ -106,13 +109,21 @@ std::string LowerCase(const std::string& text) {
 bool SameText(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
 
 bool FileExists(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    WIN32_FIND_DATAA found;
+    TFindHandle search(FindFirstFileA(path.c_str(), &found));
+    return search.IsValid() && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DirectoryExists(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ClearReadOnly(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if (!(attributes & FILE_ATTRIBUTE_READONLY)) return true;
+    return SetFileAttributesA(path.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) != 0;
 }
 
 std::string ExtractFilePath(const std::string& path) {
@@ -133,13 +144,26 @@ long long DiskSize(int drive) {
     return static_cast<long long>(total.QuadPart);
 }
 
-std::string ApplicationExeName() {
+std::string GetModuleName(HMODULE module) {
+    // A path that fills the buffer may have been cut: read it again with more room.
     std::vector<char> buf(MAX_PATH);
     for (;;) {
-        DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+        DWORD n = GetModuleFileNameA(module, buf.data(), static_cast<DWORD>(buf.size()));
         if (n < buf.size()) return std::string(buf.data(), n);
         buf.resize(buf.size() * 2);
     }
+}
+
+std::string ApplicationExeName() { return GetModuleName(nullptr); }
+
+std::vector<std::string> SplitNulSeparated(const char* data, size_t size) {
+    std::vector<std::string> entries;
+    for (const char *at = data, *end = data + size; at < end;) {
+        const char* nul = std::find(at, end, '\0');
+        if (nul > at) entries.emplace_back(at, nul);
+        at = nul + 1;
+    }
+    return entries;
 }
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {

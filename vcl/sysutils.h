@@ -2,6 +2,9 @@
 // Text is std::string, 8-bit, in the system code page.
 #pragma once
 
+#include <windows.h>
+
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,9 +57,15 @@ std::string UpperCase(const std::string& text);
 std::string LowerCase(const std::string& text);
 bool SameText(const std::string& a, const std::string& b);
 
-// True when a file (not a folder) of that name exists.
+// True when a file (not a folder) of that name exists. The test is a directory
+// search, so a name with the wildcards * and ? holds when its first match is a
+// file. A name that cannot be searched (a bad path, a folder without the right
+// to list it) gives false.
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Clears the read-only attribute of a file or folder and keeps every other one;
+// false when the attributes cannot be read or changed.
+bool ClearReadOnly(const std::string& path);
 // The path up to and including its last "\" or ":"; empty when it has none.
 std::string ExtractFilePath(const std::string& path);
 // The part after the last "\" or ":".
@@ -64,8 +73,18 @@ std::string ExtractFileName(const std::string& path);
 // Total size in bytes of the disk in a drive: 0 the current drive, 1 A:, 2 B:
 // and so on; -1 when the drive has no medium, is not ready or does not exist.
 long long DiskSize(int drive);
+// The full path of a loaded module (nullptr: the running program), however
+// long; empty when the system cannot tell it.
+std::string GetModuleName(HMODULE module);
 // The full path of the running program.
 std::string ApplicationExeName();
+
+// The entries of a list of NUL-terminated texts in [data, data + size), as the
+// system returns drive roots, hardware identifiers and INI section and key
+// names. Empty entries are left out: the empty one that closes such a list,
+// and the empty key name of an INI line "=x", which would otherwise hide the
+// keys after it. A last entry without its NUL ends with the data.
+std::vector<std::string> SplitNulSeparated(const char* data, size_t size);
 
 // The command line as the class library splits it: words separated by blanks,
 // double quotes group a word and are removed. Element 0 is the program.

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "formzk_model.h"
+#include "handles.h"
 #include "sysutils.h"
 
 TStringList SplitString(const std::string& text, const std::string& delimiter) {
@@ -45,9 +45,7 @@ std::string FileInWindowsDir(const std::string& dir, const std::string& name) {
 
 std::string GetWindowsDir() { return WindowsDirForm(ReadWindowsDirectory()); }
 
-std::string TFormZKModel::WindowsFilePath(const std::string& name) {
-    return FileInWindowsDir(ReadWindowsDirectory(), name);
-}
+std::string FileInWindowsDir(const std::string& name) { return FileInWindowsDir(ReadWindowsDirectory(), name); }
 
 std::string RightFrom(const std::string& text, int position) {
     if (position < 1 || static_cast<size_t>(position) > text.size()) return std::string();
@@ -66,24 +64,21 @@ void ReportError(const std::string&) {}
 namespace {
 
 bool AdjustPrivilege(const std::string& name, DWORD attributes) {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+    THandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.Receive())) {
         ReportError("OpenProcessToken");
         return false;
     }
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     if (!LookupPrivilegeValueA(nullptr, name.c_str(), &privileges.Privileges[0].Luid)) {
-        CloseHandle(token);
         ReportError("LookupPrivilegeValue");
         return false;
     }
     privileges.Privileges[0].Attributes = attributes;
-    AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+    AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr);
     // A privilege the token does not hold "succeeds" with ERROR_NOT_ALL_ASSIGNED.
-    DWORD error = GetLastError();
-    CloseHandle(token);
-    if (error != ERROR_SUCCESS) {
+    if (GetLastError() != ERROR_SUCCESS) {
         ReportError("AdjustTokenPrivileges");
         return false;
     }

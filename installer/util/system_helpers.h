@@ -18,6 +18,8 @@ std::string GetWindowsDir();
 // three characters is taken to be a drive root ending in "\".
 std::string WindowsDirForm(const std::string& dir);
 std::string FileInWindowsDir(const std::string& dir, const std::string& name);
+// The full path of a file in the system's Windows directory.
+std::string FileInWindowsDir(const std::string& name);
 
 // The text from the 1-based position to its end; "" for a position outside it.
 std::string RightFrom(const std::string& text, int position);

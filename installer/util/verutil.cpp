@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "device_info_set.h"
 #include "registry_paths.h"
 #include "sysutils.h"
 #include "system_helpers.h"
@@ -15,16 +16,6 @@ namespace {
 
 std::string ProductKeyPath(const std::string& vendorProductKey) {
     return "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\" + vendorProductKey + "\\Dorvane";
-}
-
-// A directory search, so that a name with wildcards holds when its first match
-// is a file.
-bool FileFound(const std::string& path) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    FindClose(search);
-    return !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string ProgramFilesDir() {
@@ -64,16 +55,12 @@ bool ReadDeviceProperty(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property, s
     }
 }
 
-// The first identifier of a list of NUL-terminated texts (ended by an empty
-// one, or by the end of the data) that contains `wanted`, in upper case.
+// The first identifier of a list of NUL-terminated texts that contains
+// `wanted`, in upper case.
 std::string FirstContaining(const std::vector<char>& list, const std::string& wanted) {
-    size_t start = 0;
-    while (start < list.size() && list[start] != '\0') {
-        size_t end = start;
-        while (end < list.size() && list[end] != '\0') ++end;
-        std::string id = UpperCase(std::string(list.data() + start, end - start));
+    for (const std::string& entry : SplitNulSeparated(list.data(), list.size())) {
+        std::string id = UpperCase(entry);
         if (id.find(wanted) != std::string::npos) return id;
-        start = end + 1;
     }
     return std::string();
 }
@@ -90,7 +77,7 @@ bool TVerExistInfo::IsExist() const {
     switch (Type) {
         case 0: return RegValueExists(RegistryPath, RegistryValueName);
         case 1: return RegValueExists(ProductKeyPath(VendorProductKey), "Version");
-        case 2: return FileFound(ExpandPathMacros(FilePath));
+        case 2: return FileExists(ExpandPathMacros(FilePath));
         case 3: return true;
         default: return false;
     }
@@ -159,7 +146,7 @@ std::string ExpandPathMacros(const std::string& path) {
 }
 
 std::string GetFileVersion(const std::string& file) {
-    if (!FileFound(file)) return std::string();
+    if (!FileExists(file)) return std::string();
     DWORD handle = 0;
     DWORD size = GetFileVersionInfoSizeA(file.c_str(), &handle);
     if (size == 0) return std::string();
@@ -196,8 +183,9 @@ void WarnDeviceWalkFailed() {
 std::string FindDeviceByHardwareId(const std::string& hardwareId, std::string& driverKey) {
     std::string wanted = UpperCase(hardwareId);
     if (wanted.empty()) return std::string();
-    HDEVINFO set = SetupDiGetClassDevsA(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES);
-    if (set == INVALID_HANDLE_VALUE) return std::string();
+    TDevInfoSet devices(SetupDiGetClassDevsA(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES));
+    if (!devices) return std::string();
+    const HDEVINFO set = devices.Get();
     std::string match;
     std::vector<char> data;
     SP_DEVINFO_DATA device{};
@@ -213,6 +201,5 @@ std::string FindDeviceByHardwareId(const std::string& hardwareId, std::string& d
         driverKey = ReadDeviceProperty(set, device, SPDRP_DRIVER, data) ? TextOf(data) : std::string();
         break;
     }
-    SetupDiDestroyDeviceInfoList(set);
     return match;
 }

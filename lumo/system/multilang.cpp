@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <vector>
-
 #include "iniaccess.h"
 
 namespace lumo {
@@ -29,19 +26,7 @@ void ToHex(unsigned value, char* buffer, unsigned count) {
     }
 }
 
-std::string ExtractFilePath(const std::string& path) {
-    const std::string::size_type slash = path.rfind('\\');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string GetExePath() {
-    // A path that fills the buffer completely may have been cut.
-    std::vector<char> buffer(128);
-    DWORD n;
-    while ((n = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()))) == buffer.size())
-        buffer.assign(buffer.size() * 2, '\0');
-    return std::string(buffer.data(), n);
-}
+std::string GetExePath() { return ApplicationExeName(); }
 
 MultiLang* MultiLang::s_instance = nullptr;
 
@@ -106,11 +91,6 @@ std::uint16_t MultiLang::GetLangID() { return GetSystemDefaultLangID(); }
 
 std::uint16_t MultiLang::GetPrimaryLangID() { return GetLangID() & 0x3FF; }
 
-bool MultiLang::FileExists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
-}
+bool MultiLang::FileExists(const std::string& path) { return ::FileExists(path); }
 
 }  // namespace lumo

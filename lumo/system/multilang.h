@@ -9,14 +9,17 @@
 #include <cstdint>
 #include <string>
 
+#include "sysutils.h"
+
 namespace lumo {
 
 // Writes the count lowest hexadecimal digits of value, upper case, most
 // significant first, into buffer[0..count); writes no terminator.
 void ToHex(unsigned value, char* buffer, unsigned count);
 
-// The path up to and including its last "\"; empty when it has none.
-std::string ExtractFilePath(const std::string& path);
+// The path up to and including its last "\" (or, for a bare drive and name
+// such as C:prog.exe, its ":"); empty when it has none.
+using ::ExtractFilePath;
 
 // The full path of the running program.
 std::string GetExePath();
@@ -41,6 +44,7 @@ public:
     std::string GetLanguageName();
     std::uint16_t GetLangID();
     std::uint16_t GetPrimaryLangID();
+    // The class library's FileExists.
     bool FileExists(const std::string& path);
 
 private:

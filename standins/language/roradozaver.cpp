@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "sysutils.h"
+
 namespace {
 
 HMODULE self = nullptr;
@@ -25,15 +27,6 @@ struct Language {
     std::string folder;
     std::map<std::string, std::string> translations;
 };
-
-std::string ModulePath() {
-    std::vector<char> buffer(MAX_PATH);
-    for (;;) {
-        DWORD n = GetModuleFileNameA(self, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (n < buffer.size()) return std::string(buffer.data(), n);
-        buffer.resize(buffer.size() * 2);
-    }
-}
 
 // A value, or with a null key the section's key names separated by zeros.
 std::string Profile(const std::string& ini, const char* section, const char* key) {
@@ -51,7 +44,7 @@ bool IsAbsolute(const std::string& path) {
 }
 
 Language Load() {
-    const std::string path = ModulePath();
+    const std::string path = GetModuleName(self);
     const size_t slash = path.rfind('\\');
     const std::string moduleFolder = slash == std::string::npos ? std::string() : path.substr(0, slash);
     const size_t dot = path.rfind('.');
@@ -69,11 +62,8 @@ Language Load() {
     language.folder = folder;
 
     const std::string keys = Profile(ini, "Translations", nullptr);
-    for (size_t at = 0; at < keys.size() && keys[at] != '\0';) {
-        const std::string key(keys.c_str() + at);
+    for (const std::string& key : SplitNulSeparated(keys.data(), keys.size()))
         language.translations[key] = Profile(ini, "Translations", key.c_str());
-        at += key.size() + 1;
-    }
     return language;
 }
 

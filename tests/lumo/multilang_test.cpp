@@ -30,13 +30,6 @@ TEST(ToHex, WritesTheLowestDigitsInUpperCaseWithoutTerminator) {
     }
 }
 
-TEST(ExtractFilePath, KeepsEverythingUpToTheLastBackslash) {
-    EXPECT_EQ(lumo::ExtractFilePath("C:\\a\\b\\prog.exe"), "C:\\a\\b\\");
-    EXPECT_EQ(lumo::ExtractFilePath("C:\\a\\b\\"), "C:\\a\\b\\");
-    EXPECT_EQ(lumo::ExtractFilePath("C:prog.exe"), "");
-    EXPECT_EQ(lumo::ExtractFilePath("a/b/prog.exe"), "");
-}
-
 TEST(MultiLang, LookUpReadsTheTranslationOrGivesTheMarker) {
     TempDir dir;
     WriteFileBytes(dir / "de.ini", "[Translations]\r\nhello=Hallo\r\n");

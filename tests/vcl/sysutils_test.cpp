@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
 struct IntCase {
     const char* text;
     bool valid;
@@ -57,8 +62,10 @@ TEST(CaseHelpers, ChangeOnlyAsciiLetters) {
 
 TEST(FilePaths, SplitAtTheLastSeparator) {
     EXPECT_EQ(ExtractFilePath("C:\\a\\b.txt"), "C:\\a\\");
+    EXPECT_EQ(ExtractFilePath("C:\\a\\b\\"), "C:\\a\\b\\");
     EXPECT_EQ(ExtractFilePath("C:b.txt"), "C:");
     EXPECT_EQ(ExtractFilePath("b.txt"), "");
+    EXPECT_EQ(ExtractFilePath("a/b/prog.exe"), "");
     EXPECT_EQ(ExtractFileName("C:\\a\\b.txt"), "b.txt");
 }
 
@@ -78,4 +85,56 @@ TEST(DiskSize, GivesTheDriveSizeOrMinusOneWithoutADisk) {
     EXPECT_EQ(DiskSize(unused), -1) << "drive " << char('A' + unused - 1);
     EXPECT_EQ(DiskSize(27), -1);
     EXPECT_EQ(DiskSize(-1), -1);
+}
+
+TEST(FileExists, HoldsForAFileOrAPatternWhoseFirstMatchIsOne) {
+    testing_support::TempDir dir;
+    testing_support::WriteFileBytes(dir / "plain.txt", "x");
+    CreateDirectoryA((dir / "folder").c_str(), nullptr);
+    const struct {
+        std::string path;
+        bool exists;
+    } cases[] = {
+        {dir / "plain.txt", true},   {dir / "PLAIN.TXT", true}, {dir / "missing.txt", false},
+        {dir / "folder", false},     {dir / "pl*.t?t", true},   {dir / "fold*", false},
+        {dir / "no such\\plain.txt", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
+}
+
+TEST(ClearReadOnly, ClearsThatAttributeAloneAndReportsAFileThatIsNotThere) {
+    testing_support::TempDir dir;
+    const std::string file = dir / "f.txt";
+    testing_support::WriteFileBytes(file, "x");
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    const DWORD before = GetFileAttributesA(file.c_str());
+    ASSERT_TRUE(before & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(ClearReadOnly(file));
+    EXPECT_EQ(GetFileAttributesA(file.c_str()), before & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(ClearReadOnly(file));
+    EXPECT_FALSE(ClearReadOnly(dir / "missing.txt"));
+}
+
+TEST(SplitNulSeparated, GivesEveryEntryUpToTheEndOfTheData) {
+    using Texts = std::vector<std::string>;
+    const struct {
+        std::string data;
+        Texts entries;
+    } cases[] = {
+        {std::string("C:\\\0E:\\\0\0", 9), {"C:\\", "E:\\"}},
+        {std::string("a\0\0b\0", 5), {"a", "b"}},  // an INI line "=x" has an empty key name
+        {std::string("a\0bc", 4), {"a", "bc"}},
+        {std::string("\0\0", 2), {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitNulSeparated(c.data.data(), c.data.size()), c.entries);
+}
+
+TEST(GetModuleName, NamesTheProgramAndItsModules) {
+    const std::string program = ApplicationExeName();
+    EXPECT_EQ(GetModuleName(nullptr), program);
+    EXPECT_EQ(ExtractFileName(program), "vcl_test.exe");
+    EXPECT_TRUE(FileExists(program));
+    EXPECT_TRUE(SameText(ExtractFileName(GetModuleName(GetModuleHandleA("kernel32.dll"))), "kernel32.dll"));
+    EXPECT_EQ(GetModuleName(reinterpret_cast<HMODULE>(0x10)), "");
 }

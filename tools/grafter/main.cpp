@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <string>
 
-#include "clear_readonly.h"
 #include "file_check.h"
 #include "full_path.h"
 #include "iniaccess.h"
 #include "insert_script.h"
+#include "sysutils.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "clear_readonly.h"
 #include "file_check.h"
 #include "driver_path.h"
 #include "full_path.h"
 #include "iniaccess.h"
+#include "sysutils.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "clear_readonly.h"
 #include "file_io.h"
 #include "stream_replace.h"
+#include "sysutils.h"
 #include "temp_path.h"
 
 namespace {

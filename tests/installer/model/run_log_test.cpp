@@ -35,6 +35,12 @@ protected:
     CatalogueBuilder cat;
 };
 
+TEST(WindowsFilePath, NamesAFileOfTheWindowsDirectory) {
+    char dir[MAX_PATH + 1] = {};
+    ASSERT_GT(GetWindowsDirectoryA(dir, sizeof dir), 3u);
+    EXPECT_EQ(TFormZKModel::WindowsFilePath("Kocd_log.ini"), std::string(dir) + "\\Kocd_log.ini");
+}
+
 TEST_F(RunLog, StartsAsACopyOfTheCatalogueWithTheCdRoot) {
     TestSupportCd cd;
     CatalogueBuilder().Set("Support Dorvane", "7").Write("Kocd_log.ini");

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "support/test_support.h"
-#include "util/system_helpers.h"
-#include "util/verutil.h"
+#include "system_helpers.h"
+#include "verutil.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "sysutils.h"
 #include "test_device.h"
-#include "util/verutil.h"
+#include "verutil.h"
 
 using testing_support::ProcessTag;
 using testing_support::TestDevice;

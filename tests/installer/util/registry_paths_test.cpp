@@ -1,4 +1,4 @@
-#include "util/registry_paths.h"
+#include "registry_paths.h"
 
 #include <gtest/gtest.h>
 

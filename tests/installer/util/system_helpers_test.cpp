@@ -1,4 +1,4 @@
-#include "util/system_helpers.h"
+#include "system_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "formzk_model.h"
+#include "handles.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(WindowsDir, NamesTheSystemsWindowsDirectory) {
     char dir[MAX_PATH + 1] = {};
     ASSERT_GT(GetWindowsDirectoryA(dir, sizeof dir), 3u);
     EXPECT_EQ(GetWindowsDir(), dir);
-    EXPECT_EQ(TFormZKModel::WindowsFilePath("Kocd_log.ini"), std::string(dir) + "\\Kocd_log.ini");
+    EXPECT_EQ(FileInWindowsDir("Kocd_log.ini"), std::string(dir) + "\\Kocd_log.ini");
 }
 
 TEST(IsVistaOrLater, FollowsTheReportedMajorVersion) {
@@ -117,16 +117,15 @@ TEST(IsVistaOrLater, FollowsTheReportedMajorVersion) {
 }
 
 bool PrivilegeEnabled(const char* name) {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    THandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return false;
     LUID luid{};
     LookupPrivilegeValueA(nullptr, name, &luid);
     PRIVILEGE_SET set{};
     set.PrivilegeCount = 1;
     set.Privilege[0].Luid = luid;
     BOOL enabled = FALSE;
-    PrivilegeCheck(token, &set, &enabled);
-    CloseHandle(token);
+    PrivilegeCheck(token.Get(), &set, &enabled);
     return enabled;
 }
 

@@ -1,4 +1,4 @@
-#include "util/verutil.h"
+#include "verutil.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/test_support.h"
-#include "util/system_helpers.h"
+#include "system_helpers.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "sysutils.h"
 
 using ::testing::ElementsAre;
 using namespace testing_support;
@@ -21,17 +22,13 @@ RunResult Grafter(const std::string& arguments, const std::string& workDir = "")
 std::vector<std::string> SectionLines(const std::string& path, const char* section) {
     std::vector<char> buffer(65536);
     DWORD n = GetPrivateProfileSectionA(section, buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
-    std::vector<std::string> lines;
-    for (const char* p = buffer.data(); p < buffer.data() + n && *p; p += lines.back().size() + 1) lines.push_back(p);
-    return lines;
+    return SplitNulSeparated(buffer.data(), n);
 }
 
 std::vector<std::string> SectionNames(const std::string& path) {
     std::vector<char> buffer(65536);
     DWORD n = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
-    std::vector<std::string> names;
-    for (const char* p = buffer.data(); p < buffer.data() + n && *p; p += names.back().size() + 1) names.push_back(p);
-    return names;
+    return SplitNulSeparated(buffer.data(), n);
 }
 
 bool IsReadOnly(const std::string& path) { return GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY; }
