@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include <utility>
 #include <vector>
 
 #include "sysutils.h"
@@ -16,12 +17,12 @@ std::string TRegistry::BelowRoot(const std::string& key) {
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     CloseKey();
     std::string path = BelowRoot(key);
-    HKEY opened = nullptr;
+    TRegKey opened;
     LONG rc = canCreate ? RegCreateKeyExA(m_rootKey, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, m_access,
-                                          nullptr, &opened, nullptr)
-                        : RegOpenKeyExA(m_rootKey, path.c_str(), 0, m_access, &opened);
+                                          nullptr, opened.Receive(), nullptr)
+                        : RegOpenKeyExA(m_rootKey, path.c_str(), 0, m_access, opened.Receive());
     if (rc != ERROR_SUCCESS) return false;
-    m_currentKey = opened;
+    m_currentKey = std::move(opened);
     m_currentPath = path;
     return true;
 }
@@ -29,27 +30,24 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 bool TRegistry::OpenKeyReadOnly(const std::string& key) {
     CloseKey();
     std::string path = BelowRoot(key);
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(m_rootKey, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    TRegKey opened;
+    if (RegOpenKeyExA(m_rootKey, path.c_str(), 0, KEY_READ, opened.Receive()) != ERROR_SUCCESS) return false;
     m_access = KEY_READ;
-    m_currentKey = opened;
+    m_currentKey = std::move(opened);
     m_currentPath = path;
     return true;
 }
 
 void TRegistry::CloseKey() {
-    if (m_currentKey) RegCloseKey(m_currentKey);
-    m_currentKey = nullptr;
+    m_currentKey.Close();
     m_currentPath.clear();
 }
 
 bool TRegistry::KeyExists(const std::string& key) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(m_rootKey, BelowRoot(key).c_str(), 0, KEY_QUERY_VALUE | (m_access & (KEY_WOW64_32KEY | KEY_WOW64_64KEY)),
-                      &opened) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(opened);
-    return true;
+    TRegKey opened;
+    return RegOpenKeyExA(m_rootKey, BelowRoot(key).c_str(), 0,
+                         KEY_QUERY_VALUE | (m_access & (KEY_WOW64_32KEY | KEY_WOW64_64KEY)),
+                         opened.Receive()) == ERROR_SUCCESS;
 }
 
 bool TRegistry::DeleteKey(const std::string& key) {
@@ -57,13 +55,13 @@ bool TRegistry::DeleteKey(const std::string& key) {
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
-    return m_currentKey &&
-           RegQueryValueExA(m_currentKey, name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    return m_currentKey.IsValid() &&
+           RegQueryValueExA(m_currentKey.Get(), name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 TRegDataType TRegistry::GetDataType(const std::string& name) const {
     DWORD type = 0;
-    if (!m_currentKey || RegQueryValueExA(m_currentKey, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+    if (!m_currentKey.IsValid() || RegQueryValueExA(m_currentKey.Get(), name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
         return rdUnknown;
     switch (type) {
         case REG_SZ: return rdString;
@@ -76,7 +74,7 @@ TRegDataType TRegistry::GetDataType(const std::string& name) const {
 
 std::string TRegistry::ReadString(const std::string& name) const {
     DWORD type = 0, size = 0;
-    if (!m_currentKey || RegQueryValueExA(m_currentKey, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (!m_currentKey.IsValid() || RegQueryValueExA(m_currentKey.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
         throw ERegistryException("Invalid data type for '" + name + "'");
     if (type != REG_SZ && type != REG_EXPAND_SZ) throw ERegistryException("Invalid data type for '" + name + "'");
     // The value may change between the two queries: retry with the size it reports.
@@ -85,7 +83,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
     do {
         data.resize(size + 1);
         DWORD got = size;
-        rc = RegQueryValueExA(m_currentKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
+        rc = RegQueryValueExA(m_currentKey.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
         if (rc == ERROR_SUCCESS) {
             data[got < data.size() ? got : data.size() - 1] = '\0';
             return std::string(data.data());
@@ -97,8 +95,8 @@ std::string TRegistry::ReadString(const std::string& name) const {
 
 int TRegistry::ReadInteger(const std::string& name) const {
     DWORD type = 0, value = 0, size = sizeof value;
-    if (!m_currentKey ||
-        RegQueryValueExA(m_currentKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+    if (!m_currentKey.IsValid() ||
+        RegQueryValueExA(m_currentKey.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
             ERROR_SUCCESS ||
         type != REG_DWORD)
         throw ERegistryException("Invalid data type for '" + name + "'");
@@ -106,7 +104,7 @@ int TRegistry::ReadInteger(const std::string& name) const {
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-    if (!m_currentKey || RegSetValueExA(m_currentKey, name.c_str(), 0, REG_SZ,
+    if (!m_currentKey.IsValid() || RegSetValueExA(m_currentKey.Get(), name.c_str(), 0, REG_SZ,
                                         reinterpret_cast<const BYTE*>(value.c_str()),
                                         static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
         throw ERegistryException("Failed to set data for '" + name + "'");
@@ -114,20 +112,20 @@ void TRegistry::WriteString(const std::string& name, const std::string& value) {
 
 void TRegistry::WriteInteger(const std::string& name, int value) {
     DWORD data = static_cast<DWORD>(value);
-    if (!m_currentKey || RegSetValueExA(m_currentKey, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+    if (!m_currentKey.IsValid() || RegSetValueExA(m_currentKey.Get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
                                         sizeof data) != ERROR_SUCCESS)
         throw ERegistryException("Failed to set data for '" + name + "'");
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {
-    return m_currentKey && RegDeleteValueA(m_currentKey, name.c_str()) == ERROR_SUCCESS;
+    return m_currentKey.IsValid() && RegDeleteValueA(m_currentKey.Get(), name.c_str()) == ERROR_SUCCESS;
 }
 
 void TRegistry::GetKeyNames(TStringList& names) const {
     names.Clear();
-    if (!m_currentKey) return;
+    if (!m_currentKey.IsValid()) return;
     DWORD count = 0, maxLen = 0;
-    if (RegQueryInfoKeyA(m_currentKey, nullptr, nullptr, nullptr, &count, &maxLen, nullptr, nullptr, nullptr, nullptr,
+    if (RegQueryInfoKeyA(m_currentKey.Get(), nullptr, nullptr, nullptr, &count, &maxLen, nullptr, nullptr, nullptr, nullptr,
                          nullptr, nullptr) != ERROR_SUCCESS)
         return;
     // The longest name is counted in characters, a name in the code page in
@@ -138,7 +136,7 @@ void TRegistry::GetKeyNames(TStringList& names) const {
         DWORD len;
         do {
             len = static_cast<DWORD>(name.size());
-            rc = RegEnumKeyExA(m_currentKey, i, name.data(), &len, nullptr, nullptr, nullptr, nullptr);
+            rc = RegEnumKeyExA(m_currentKey.Get(), i, name.data(), &len, nullptr, nullptr, nullptr, nullptr);
             if (rc == ERROR_MORE_DATA) name.resize(name.size() * 2);
         } while (rc == ERROR_MORE_DATA && name.size() <= 4096);
         if (rc == ERROR_SUCCESS) names.Add(std::string(name.data(), len));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "classes.h"
+#include "handles.h"
 
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
@@ -23,7 +24,7 @@ public:
     void SetRootKey(HKEY root);
     REGSAM Access() const { return m_access; }
     void SetAccess(REGSAM access) { m_access = access; }
-    HKEY CurrentKey() const { return m_currentKey; }
+    HKEY CurrentKey() const { return m_currentKey.Get(); }
     const std::string& CurrentPath() const { return m_currentPath; }
 
     // Both close the open key first and take the path below the root key; a
@@ -51,6 +52,6 @@ private:
 
     HKEY m_rootKey = HKEY_CURRENT_USER;
     REGSAM m_access;
-    HKEY m_currentKey = nullptr;
+    TRegKey m_currentKey;
     std::string m_currentPath;
 };

@@ -9,16 +9,6 @@ const std::size_t kMaxTransfer = 0x40000000;
 
 }  // namespace
 
-FileHandle::~FileHandle() {
-    if (IsOpen()) CloseHandle(m_handle);
-}
-
-bool FileHandle::Close() {
-    const HANDLE handle = m_handle;
-    m_handle = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle) != 0;
-}
-
 bool FileSource::Read(char* buffer, std::size_t size, std::size_t& got) {
     DWORD read = 0;
     const BOOL ok = ReadFile(m_file, buffer, static_cast<DWORD>(std::min(size, kMaxTransfer)), &read, nullptr);

@@ -1,3 +1,5 @@
+// The replacement pass's source and sink over open files; the handles belong
+// to their owners (THandle of the class library).
 #pragma once
 
 #include <windows.h>
@@ -5,24 +7,6 @@
 #include <cstddef>
 
 #include "stream_replace.h"
-
-// Owns a file handle. Close() reports whether the close succeeded; a handle
-// still open when the object goes is closed without looking, which only
-// happens on a path that has already failed.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle();
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-    bool Close();
-
-private:
-    HANDLE m_handle;
-};
 
 class FileSource : public ByteSource {
 public:

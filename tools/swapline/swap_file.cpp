@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "file_io.h"
+#include "handles.h"
 #include "stream_replace.h"
 #include "sysutils.h"
 #include "temp_path.h"
@@ -21,15 +22,15 @@ SwapResult SwapInFile(const char* input, const std::string& search, const std::s
     // The buffers come first, so that running out of memory touches no file.
     StreamReplacer replacer(search, replacement);
 
-    FileHandle in(CreateFileA(input, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    THandle in(CreateFileA(input, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!in.IsOpen()) return SwapResult::CannotOpenInput;
+    if (!in) return SwapResult::CannotOpenInput;
 
     const std::string temporary = GetTempFilePath(input);
     // CREATE_NEW: a file of that name may be someone's data.
-    FileHandle out(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+    THandle out(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                nullptr));
-    if (!out.IsOpen()) return SwapResult::CannotCreateTemporary;
+    if (!out) return SwapResult::CannotCreateTemporary;
 
     FileSource source(in.Get());
     FileSink sink(out.Get());

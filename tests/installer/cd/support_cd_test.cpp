@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fake_model.h"
+#include "handles.h"
 #include "support/test_support.h"
 #include "sysutils.h"
 
@@ -23,19 +24,18 @@ const char* const kPrompt = "Please insert the Support CD and then click OK !";
 
 void EmptyDrive(const std::string& root) {
     WIN32_FIND_DATAA found;
-    HANDLE h = FindFirstFileA((root + "*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE) return;
+    TFindHandle search(FindFirstFileA((root + "*").c_str(), &found));
+    if (!search) return;
     do {
         const std::string name = found.cFileName;
         if (name == "." || name == "..") continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             RemoveTree(root + name);
         } else {
-            SetFileAttributesA((root + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+            ClearReadOnly(root + name);
             DeleteFileA((root + name).c_str());
         }
-    } while (FindNextFileA(h, &found));
-    FindClose(h);
+    } while (FindNextFileA(search.Get(), &found));
 }
 
 // Puts a disc into a drive: the support CD (with "ver.tag") or another one.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file_io.h"
+#include "handles.h"
 #include "support/test_support.h"
 
 using testing_support::TempDir;
@@ -15,14 +16,14 @@ TEST(FileIo, FailedReadAndWriteAreReported) {
     char buffer[16];
     std::size_t got = 0;
     {
-        FileHandle writeOnly(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        ASSERT_TRUE(writeOnly.IsOpen());
+        THandle writeOnly(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(writeOnly);
         FileSource source(writeOnly.Get());
         EXPECT_FALSE(source.Read(buffer, sizeof buffer, got));
         EXPECT_TRUE(writeOnly.Close());
     }
-    FileHandle readOnly(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(readOnly.IsOpen());
+    THandle readOnly(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(readOnly);
     FileSink sink(readOnly.Get());
     EXPECT_FALSE(sink.Write("x", 1));
     FileSource source(readOnly.Get());
