@@ -30,7 +30,8 @@ public:
     // Both close the open key first and take the path below the root key; a
     // leading "\" is dropped.
     bool OpenKey(const std::string& key, bool canCreate);
-    // Asks for KEY_READ alone; on success the access mask becomes KEY_READ.
+    // Asks for KEY_READ alone, with no view flag, so a 32-bit program reads the
+    // 32-bit view; on success the access mask becomes KEY_READ.
     bool OpenKeyReadOnly(const std::string& key);
     void CloseKey();
     bool KeyExists(const std::string& key);

@@ -24,6 +24,12 @@ REGSAM ViewFlag(const std::string& path) {
     return UpperCase(path).find("WOW6432NODE") != std::string::npos ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
 }
 
+// The accessor's mask with the path's view in place of any other.
+void AskForViewOf(TRegistry* accessor, const std::string& path) {
+    const REGSAM views = KEY_WOW64_32KEY | KEY_WOW64_64KEY;
+    accessor->SetAccess((accessor->Access() & ~views) | ViewFlag(path));
+}
+
 // Closes the open key, sets the root from the path's root name and gives the
 // key path after it.
 bool SelectRoot(TRegistry* accessor, const std::string& path, std::string& keyPath) {
@@ -52,7 +58,7 @@ bool SetRootKeyByName(TRegistry* accessor, const std::string& name) {
 bool OpenRegPath(TRegistry* accessor, const std::string& path) {
     if (!accessor || path.empty()) return false;
     accessor->CloseKey();
-    accessor->SetAccess(accessor->Access() | ViewFlag(path));
+    AskForViewOf(accessor, path);
     std::string keyPath;
     if (!SelectRoot(accessor, path, keyPath)) return false;
     return accessor->OpenKey(keyPath, false) || accessor->OpenKeyReadOnly(keyPath);
@@ -60,7 +66,7 @@ bool OpenRegPath(TRegistry* accessor, const std::string& path) {
 
 bool OpenRegPathEx(TRegistry* accessor, const std::string& path) {
     if (!accessor) return false;
-    accessor->SetAccess(accessor->Access() | ViewFlag(path));
+    AskForViewOf(accessor, path);
     if (path.empty()) return false;
     std::string keyPath;
     return SelectRoot(accessor, path, keyPath) && accessor->OpenKey(keyPath, false);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "registry.h"
+#include "support/scratch_key.h"
 
 namespace {
 
@@ -25,19 +26,19 @@ protected:
         ASSERT_TRUE(GetCPInfo(CP_ACP, &info));
         if (info.MaxCharSize < 2) GTEST_SKIP() << "code page " << GetACP() << " is not a double-byte one";
     }
-    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str()); }
-    const std::wstring base = L"Software\\SupportCDTests\\vcldbcs" + std::to_wstring(GetCurrentProcessId());
+    testing_support::ScratchRegKey scratch{"vcldbcs"};
+    // The scratch key's path is plain ASCII.
+    const std::wstring base = std::wstring(scratch.Path().begin(), scratch.Path().end());
 };
 
 TEST_F(TRegistryInADoubleByteCodePage, ListsSubKeysLongerInBytesThanInCharacters) {
     // Eight characters, but twelve bytes in the code page.
     const std::wstring dotted = L"\x30c9\x30e9\x30a4\x30d0 1.0";
     for (const std::wstring& sub : {std::wstring(L"plain"), dotted}) {
-        HKEY created = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (base + L"\\" + sub).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &created, nullptr),
+        TRegKey created;
+        ASSERT_EQ(RegCreateKeyExW(scratch.Key(), sub.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  created.Receive(), nullptr),
                   ERROR_SUCCESS);
-        RegCloseKey(created);
     }
 
     TRegistry reg;

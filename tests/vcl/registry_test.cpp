@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "support/scratch_key.h"
 #include "sysutils.h"
 
 namespace {
 // A key of this test process alone, removed afterwards.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { base = "Software\\SupportCDTests\\vcl" + std::to_string(GetCurrentProcessId()); }
-    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, base.c_str()); }
-    std::string base;
+    testing_support::ScratchRegKey scratch{"vcl"};
+    const std::string base = scratch.Path();
 };
 }  // namespace
 

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "support/scratch_key.h"
 #include "support/test_support.h"
 #include "system_helpers.h"
 #include "verutil.h"
+
+using testing_support::SetRegString;
 
 namespace {
 
@@ -34,40 +37,24 @@ TVersionInfo Version(int type, const std::string& path, const std::string& value
 class Checks : public testing::Test {
 protected:
     void SetUp() override {
-        tag = "SupportCDTests\\util" + std::to_string(GetCurrentProcessId());
-        user = "HKCU\\Software\\" + tag;
-        HKEY k = Create(HKEY_CURRENT_USER, "Software\\" + tag);
-        SetString(k, "DisplayVersion", "4.5.6");
-        SetString(k, "Empty", "");
-        RegCloseKey(k);
-        RegCloseKey(Create(HKEY_CURRENT_USER, "Software\\" + tag + "\\Versions\\v2.0"));
-
-        vendor = tag + "\\Acme";
-        k = Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\" + vendor + "\\Dorvane");
-        SetString(k, "Version", "7.8");
-        RegCloseKey(k);
-        RegCloseKey(Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\" + tag + "\\NoVersion\\Dorvane"));
+        SetRegString(userKey.Key(), "DisplayVersion", "4.5.6");
+        SetRegString(userKey.Key(), "Empty", "");
+        userKey.Create("Versions\\v2.0");
+        SetRegString(machineKey.Create("Acme\\Dorvane").Get(), "Version", "7.8");
+        machineKey.Create("NoVersion\\Dorvane");
 
         testing_support::WriteFileBytes(dir / "plain.txt", "x");
         CreateDirectoryA((dir / "folder").c_str(), nullptr);
         module = testing_support::TestsDir() + "VersionedFixture.dll";
     }
-    void TearDown() override {
-        RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + tag).c_str());
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, ("SOFTWARE\\" + tag).c_str());
-    }
-    static HKEY Create(HKEY root, const std::string& path) {
-        HKEY created = nullptr;
-        EXPECT_EQ(RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
-                  ERROR_SUCCESS);
-        return created;
-    }
-    static void SetString(HKEY k, const char* name, const std::string& value) {
-        RegSetValueExA(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1));
-    }
 
-    std::string tag, user, vendor, module;
+    testing_support::ScratchRegKey userKey{"util"};
+    testing_support::ScratchRegKey machineKey{"util", HKEY_LOCAL_MACHINE};
+    const std::string user = "HKCU\\" + userKey.Path();
+    // Below HKLM\SOFTWARE, as the catalogue names a product key.
+    const std::string tag = machineKey.Path().substr(std::string("Software\\").size());
+    const std::string vendor = tag + "\\Acme";
+    std::string module;
     testing_support::TempDir dir;
 };
 

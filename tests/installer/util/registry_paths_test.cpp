@@ -8,37 +8,23 @@
 
 #include <string>
 
+#include "support/scratch_key.h"
+
+using testing_support::ScratchRegKey;
+using testing_support::SetRegDword;
+using testing_support::SetRegString;
+using testing_support::SetRegValue;
+
 namespace {
 
-// Keys of this test process alone under HKCU, removed afterwards.
+// A key of this test process alone under HKCU, with a value "marker".
 class RegistryPaths : public testing::Test {
 protected:
-    void SetUp() override {
-        base = "Software\\SupportCDTests\\util" + std::to_string(GetCurrentProcessId());
-        key = Create(base);
-        SetString(key, "marker", "here");
-    }
-    void TearDown() override {
-        RegCloseKey(key);
-        RegDeleteTreeA(HKEY_CURRENT_USER, base.c_str());
-    }
-    static HKEY Create(const std::string& path) {
-        HKEY created = nullptr;
-        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
-                                  nullptr),
-                  ERROR_SUCCESS);
-        return created;
-    }
-    static void Set(HKEY k, const char* name, DWORD type, const void* data, DWORD size) {
-        ASSERT_EQ(RegSetValueExA(k, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
-    }
-    static void SetString(HKEY k, const char* name, const std::string& value, DWORD type = REG_SZ) {
-        Set(k, name, type, value.c_str(), static_cast<DWORD>(value.size() + 1));
-    }
-    static void SetDword(HKEY k, const char* name, DWORD value) { Set(k, name, REG_DWORD, &value, sizeof value); }
+    void SetUp() override { SetRegString(scratch.Key(), "marker", "here"); }
 
-    std::string base;
-    HKEY key = nullptr;
+    ScratchRegKey scratch{"util"};
+    const std::string base = scratch.Path();
+    const HKEY key = scratch.Key();
 };
 
 TEST_F(RegistryPaths, OpensTheSameKeyWhateverTheRootsSpelling) {
@@ -139,50 +125,127 @@ TEST_F(RegistryPaths, ARootFollowedByOneBackslashOpensTheRootItself) {
     EXPECT_TRUE(RegValueExists("\\HKEY_CURRENT_USER\\", ""));
 }
 
-TEST_F(RegistryPaths, AsksForTheViewThePathNames) {
+// The mask is set before the open, so paths that do not open show it too.
+TEST(RegistryViewMask, AsksForTheViewThePathNamesAndNoOther) {
     const REGSAM all = KEY_ALL_ACCESS;
+    const std::string missing = "HKCU\\Software\\SupportCDTests\\missing" + std::to_string(GetCurrentProcessId());
     struct Case {
         std::string path;
-        REGSAM access;
+        REGSAM view;
     };
     const Case cases[] = {
-        {"HKCU\\" + base, all | KEY_WOW64_64KEY},
-        {"HKCU\\" + base + "\\Wow6432Node", all | KEY_WOW64_32KEY},
-        {"HKCU\\" + base + "\\wow6432node", all | KEY_WOW64_32KEY},
-        {"HKCU\\" + base + "\\WOW6432NODE\\x", all | KEY_WOW64_32KEY},
-        {"HKCU\\" + base + "\\Wow6432Nod", all | KEY_WOW64_64KEY},
+        {missing, KEY_WOW64_64KEY},
+        {missing + "\\Wow6432Node", KEY_WOW64_32KEY},
+        {missing + "\\wow6432node", KEY_WOW64_32KEY},
+        {"HKLM\\SOFTWARE\\WOW6432NODE\\x" + std::to_string(GetCurrentProcessId()), KEY_WOW64_32KEY},
+        {missing + "\\Wow6432Nod", KEY_WOW64_64KEY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.path + "'");
+        TRegistry accessor;
+        EXPECT_FALSE(OpenRegPathEx(&accessor, c.path));
+        EXPECT_EQ(accessor.Access(), all | c.view);
+        TRegistry other;
+        EXPECT_FALSE(OpenRegPath(&other, c.path));
+        EXPECT_EQ(other.Access(), all | c.view) << "no read-only open happened";
+    }
+
+    // An empty path has no view; only OpenRegPathEx sets one before it refuses.
+    TRegistry empty;
+    EXPECT_FALSE(OpenRegPath(&empty, ""));
+    EXPECT_EQ(empty.Access(), all);
+    EXPECT_FALSE(OpenRegPathEx(&empty, ""));
+    EXPECT_EQ(empty.Access(), all | KEY_WOW64_64KEY);
+
+    // An accessor used for paths of both views asks for the last one's alone.
+    TRegistry accessor(KEY_READ);
+    OpenRegPathEx(&accessor, missing + "\\Wow6432Node");
+    OpenRegPathEx(&accessor, missing);
+    EXPECT_EQ(accessor.Access(), static_cast<REGSAM>(KEY_READ | KEY_WOW64_64KEY));
+    OpenRegPath(&accessor, missing + "\\Wow6432Node");
+    EXPECT_EQ(accessor.Access(), static_cast<REGSAM>(KEY_READ | KEY_WOW64_32KEY));
+}
+
+// HKLM\Software is redirected for a 32-bit program on 64-bit Windows, and the
+// test prefix is a 64-bit one: the same path names a key of each view. The
+// 32-bit view's key is the 64-bit view's Software\Wow6432Node\... .
+class RegistryViews : public testing::Test {
+protected:
+    void SetUp() override {
+        SetRegString(view32.Key(), "view", "32");
+        SetRegString(view64.Key(), "view", "64");
+        SetRegString(view32.Create("only32").Get(), "view", "32");
+        SetRegString(view64.Create("only64").Get(), "view", "64");
+        // Its name holds WOW6432NODE, so its path asks for the 32-bit view.
+        SetRegString(view32.Create("TwinWow6432NodeKey").Get(), "view", "32");
+        ASSERT_EQ(view32.Path(), view64.Path());
+    }
+    std::string Path(const std::string& below = "") const {
+        return "HKLM\\" + view32.Path() + (below.empty() ? "" : "\\" + below);
+    }
+    std::string Wow64Path(const std::string& below = "") const {
+        return "HKLM\\Software\\Wow6432Node" + view32.Path().substr(8) + (below.empty() ? "" : "\\" + below);
+    }
+    // The value "view" of the key the path opens, or "" when it opens none.
+    static std::string ViewOpened(bool (*open)(TRegistry*, const std::string&), const std::string& path) {
+        TRegistry accessor;
+        return open(&accessor, path) ? ReadValueAsString(&accessor, "view") : "";
+    }
+
+    ScratchRegKey view32{"views", HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY};
+    ScratchRegKey view64{"views", HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY};
+};
+
+TEST_F(RegistryViews, EachPathOpensTheKeyOfItsView) {
+    struct Case {
+        std::string path;
+        const char* exact;     // OpenRegPathEx
+        const char* retrying;  // OpenRegPath
+    };
+    const Case cases[] = {
+        {Path(), "64", "64"},
+        {Wow64Path(), "32", "32"},
+        {Path("TwinWow6432NodeKey"), "32", "32"},
+        {Path("only64"), "64", "64"},
+        {Wow64Path("only64"), "", ""},
+        // Missing from the 64-bit view: the read-only retry finds the key a
+        // 32-bit setup would have written.
+        {Path("only32"), "", "32"},
+        {Wow64Path("only32"), "32", "32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        RegCloseKey(Create(c.path.substr(5)));
-        TRegistry accessor;
-        EXPECT_TRUE(OpenRegPathEx(&accessor, c.path));
-        EXPECT_EQ(accessor.Access(), c.access);
-        TRegistry other;
-        EXPECT_TRUE(OpenRegPath(&other, c.path));
-        EXPECT_EQ(other.Access(), c.access);
+        EXPECT_EQ(ViewOpened(OpenRegPathEx, c.path), c.exact);
+        EXPECT_EQ(ViewOpened(OpenRegPath, c.path), c.retrying);
+        EXPECT_EQ(ReadRegValue(c.path, "view"), c.retrying);
+        EXPECT_EQ(RegValueExists(c.path, "view"), *c.retrying != '\0');
     }
 
-    // The flag is added to what the accessor already asks for, never taken out.
-    TRegistry accessor(KEY_READ);
-    EXPECT_TRUE(OpenRegPathEx(&accessor, "HKCU\\" + base + "\\Wow6432Node"));
-    EXPECT_TRUE(OpenRegPathEx(&accessor, "HKCU\\" + base));
-    EXPECT_EQ(accessor.Access(), static_cast<REGSAM>(KEY_READ | KEY_WOW64_32KEY | KEY_WOW64_64KEY));
-    // Even a path that cannot be opened adds its flag.
-    TRegistry empty;
-    EXPECT_FALSE(OpenRegPathEx(&empty, ""));
-    EXPECT_EQ(empty.Access(), all | KEY_WOW64_64KEY);
+    TRegistry accessor;
+    ASSERT_TRUE(OpenRegPath(&accessor, Path("only32")));
+    EXPECT_EQ(accessor.Access(), static_cast<REGSAM>(KEY_READ));
+}
+
+TEST_F(RegistryViews, AnAccessorUsedForBothViewsOpensEachPathInItsOwn) {
+    TRegistry accessor;
+    ASSERT_TRUE(OpenRegPathEx(&accessor, Path("only64")));
+    ASSERT_TRUE(OpenRegPathEx(&accessor, Path("TwinWow6432NodeKey")));
+    EXPECT_EQ(ReadValueAsString(&accessor, "view"), "32");
+    EXPECT_EQ(accessor.Access(), static_cast<REGSAM>(KEY_ALL_ACCESS | KEY_WOW64_32KEY));
+    ASSERT_TRUE(OpenRegPathEx(&accessor, Path()));
+    EXPECT_EQ(ReadValueAsString(&accessor, "view"), "64");
+    EXPECT_EQ(accessor.Access(), static_cast<REGSAM>(KEY_ALL_ACCESS | KEY_WOW64_64KEY));
 }
 
 TEST_F(RegistryPaths, FallsBackToReadingAKeyThatRefusesFullAccess) {
-    HKEY locked = Create(base + "\\locked");
-    SetString(locked, "Version", "3.1");
+    TRegKey locked = scratch.Create("locked");
+    SetRegString(locked.Get(), "Version", "3.1");
     PSECURITY_DESCRIPTOR readOnly = nullptr;
     ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KR;;;WD)", SDDL_REVISION_1, &readOnly,
                                                                      nullptr));
-    ASSERT_EQ(RegSetKeySecurity(locked, DACL_SECURITY_INFORMATION, readOnly), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetKeySecurity(locked.Get(), DACL_SECURITY_INFORMATION, readOnly), ERROR_SUCCESS);
     LocalFree(readOnly);
-    RegCloseKey(locked);
+    locked.Close();
 
     const std::string path = "HKCU\\" + base + "\\locked";
     TRegistry accessor;
@@ -193,25 +256,25 @@ TEST_F(RegistryPaths, FallsBackToReadingAKeyThatRefusesFullAccess) {
     EXPECT_TRUE(RegValueExists(path, "Version"));
 
     // Give the key back to full access, or it outlives the test.
-    HKEY reopen = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (base + "\\locked").c_str(), 0, WRITE_DAC, &reopen), ERROR_SUCCESS);
+    TRegKey reopen;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (base + "\\locked").c_str(), 0, WRITE_DAC, reopen.Receive()),
+              ERROR_SUCCESS);
     PSECURITY_DESCRIPTOR full = nullptr;
     ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KA;;;WD)", SDDL_REVISION_1, &full, nullptr);
-    RegSetKeySecurity(reopen, DACL_SECURITY_INFORMATION, full);
+    RegSetKeySecurity(reopen.Get(), DACL_SECURITY_INFORMATION, full);
     LocalFree(full);
-    RegCloseKey(reopen);
 }
 
 TEST_F(RegistryPaths, ReadsStringsAndIntegersOnly) {
-    SetString(key, "sz", "1.2.3");
-    SetDword(key, "dword", 5);
-    SetDword(key, "largest", 0xFFFFFFFF);
-    SetDword(key, "half", 0x80000000);
-    SetString(key, "expand", "%WINDIR%", REG_EXPAND_SZ);
-    Set(key, "multi", REG_MULTI_SZ, "a\0b\0", 5);
-    Set(key, "binary", REG_BINARY, "\x01\x02", 2);
-    Set(key, "nul", REG_SZ, "ab\0cd", 6);
-    SetString(key, "", "default");
+    SetRegString(key, "sz", "1.2.3");
+    SetRegDword(key, "dword", 5);
+    SetRegDword(key, "largest", 0xFFFFFFFF);
+    SetRegDword(key, "half", 0x80000000);
+    SetRegString(key, "expand", "%WINDIR%", REG_EXPAND_SZ);
+    SetRegValue(key, "multi", REG_MULTI_SZ, "a\0b\0", 5);
+    SetRegValue(key, "binary", REG_BINARY, "\x01\x02", 2);
+    SetRegValue(key, "nul", REG_SZ, "ab\0cd", 6);
+    SetRegString(key, "", "default");
     struct Case {
         const char* name;
         std::string text;
@@ -243,10 +306,10 @@ TEST_F(RegistryPaths, TellsWhetherAValueOrTheKeyExists) {
 
 TEST_F(RegistryPaths, FindsTheFirstDottedSubKeyInEnumerationOrder) {
     const std::string path = "HKCU\\" + base + "\\product";
-    for (const char* name : {"c.1", "Alpha", "b.2", "zeta"}) RegCloseKey(Create(base + "\\product\\" + name));
+    for (const char* name : {"c.1", "Alpha", "b.2", "zeta"}) scratch.Create(std::string("product\\") + name);
     EXPECT_EQ(FindVersionSubKey(path), "b.2");
 
-    RegCloseKey(Create(base + "\\plain\\Alpha"));
+    scratch.Create("plain\\Alpha");
     EXPECT_EQ(FindVersionSubKey("HKCU\\" + base + "\\plain"), "");
     EXPECT_EQ(FindVersionSubKey("HKCU\\" + base + "\\plain\\Alpha"), "");
     EXPECT_EQ(FindVersionSubKey(""), "");
