@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "profile.h"
 #include "sysutils.h"
 
 TIniFile::~TIniFile() { WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_fileName.c_str()); }
@@ -62,7 +63,7 @@ bool TIniFile::SectionExists(const std::string& section) const {
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), m_fileName.c_str()))
+    if (!WriteProfileValue(m_fileName.c_str(), section.c_str(), key.c_str(), value.c_str()))
         throw EIniFileException("Unable to write to " + m_fileName);
 }
 

@@ -24,7 +24,8 @@ public:
     bool ValueExists(const std::string& section, const std::string& key) const;
     bool SectionExists(const std::string& section) const;
 
-    // Throw EIniFileException "Unable to write to <file>" when the platform refuses.
+    // Throw EIniFileException "Unable to write to <file>" when the platform
+    // refuses, or when it did not store the value as given (WriteProfileValue).
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void UpdateFile();

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "lumo_assert.h"
+#include "profile.h"
 
 namespace lumo {
 
@@ -73,7 +74,7 @@ void IniAccess::GetInt(const char* section, const char* key, std::int32_t def, s
 }
 
 bool IniAccess::WriteString(const char* section, const char* key, const char* value) {
-    return WritePrivateProfileStringA(section, key, value, m_fileName.c_str()) != FALSE;
+    return WriteProfileValue(m_fileName.c_str(), section, key, value);
 }
 
 bool IniAccess::WriteInt(const char* section, const char* key, std::int32_t value) {

@@ -41,6 +41,8 @@ public:
     // names or of keys); out then receives its first entry only.
     void GetString(const char* section, const char* key, const char* def, std::string& out);
     void GetInt(const char* section, const char* key, std::int32_t def, std::int32_t& out);
+    // False when the platform refuses the write or did not store the value as
+    // given (see WriteProfileValue of the class library).
     bool WriteString(const char* section, const char* key, const char* value);
     bool WriteInt(const char* section, const char* key, std::int32_t value);
     // data: key=value entries, each ended by a NUL, the list by a second NUL.

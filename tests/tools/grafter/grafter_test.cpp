@@ -136,6 +136,30 @@ TEST_F(GrafterRun, FailedWriteIsReported) {
     EXPECT_EQ(ReadFileBytes(target), targetText);
 }
 
+// The profile functions may report a long value written that they did not
+// store (Wine loses values of 32,767 bytes or more): such a write counts as
+// failed, and the merge goes on with the next entry.
+TEST_F(GrafterRun, ALongValueIsWrittenWholeOrReportedAsAFailedWrite) {
+    for (size_t length : {size_t(20000), size_t(40000), size_t(70000)}) {
+        SCOPED_TRACE(length);
+        const std::string value(length, 'v');
+        WriteFileBytes(source, "[S]\r\nbefore=1\r\nlong=" + value + "\r\nafter=2\r\n");
+        WriteFileBytes(target, "[S]\r\nlong=old\r\n");
+        RunResult r = Grafter(Files());
+        std::vector<char> back(length + 16);
+        DWORD n = GetPrivateProfileStringA("S", "long", "", back.data(), static_cast<DWORD>(back.size()),
+                                           target.c_str());
+        const bool stored = std::string(back.data(), n) == value;
+        EXPECT_EQ(r.exitCode, stored ? 0u : 1u);
+        EXPECT_EQ(r.output, stored ? "" : "Insert script error!!");
+        EXPECT_EQ(GetPrivateProfileIntA("S", "before", 0, target.c_str()), 1u);
+        EXPECT_EQ(GetPrivateProfileIntA("S", "after", 0, target.c_str()), 2u);
+        if (length < 32767) {
+            EXPECT_TRUE(stored) << "a value the platform keeps counts as written";
+        }
+    }
+}
+
 TEST(Grafter, OtherThanTwoArgumentsIsASyntaxError) {
     TempDir dir;
     WriteFileBytes(dir / "a.ini", "[S]\r\nk=v\r\n");

@@ -142,6 +142,28 @@ TEST(Reroute, FailedWriteIsReported) {
     EXPECT_EQ(ReadFileBytes(dir / "u.txt"), text);
 }
 
+// The profile functions may report a long value written that they did not
+// store (Wine loses values of 32,767 bytes or more): the exit code says
+// whether the file holds the new list.
+TEST(Reroute, ALongListIsWrittenWholeOrReportedAsAFailedWrite) {
+    for (size_t length : {size_t(20000), size_t(40000)}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        const std::string folders(length, 'A');
+        WriteFileBytes(dir / "u.txt", "[Unattended]\r\nOemPnPDriversPath=\"" + folders + "\"\r\n[Other]\r\nk=v\r\n");
+        RunResult r = Reroute(Quote(dir / "u.txt") + " C");
+        const std::string after = ReadFileBytes(dir / "u.txt");
+        const bool stored = RawValue(after, "OemPnPDriversPath") == "\"" + folders + ";C\"";
+        EXPECT_EQ(r.exitCode, stored ? 0u : 1u);
+        EXPECT_EQ(r.output, stored ? "" : "Can not write file " + dir / "u.txt");
+        EXPECT_EQ(RawValue(after, "OemPreinstall"), "Yes");
+        EXPECT_EQ(RawValue(after, "k"), "v");
+        if (length < 32767) {
+            EXPECT_TRUE(stored) << "a value the platform keeps counts as written";
+        }
+    }
+}
+
 TEST(Reroute, OtherThanTwoArgumentsIsASyntaxError) {
     TempDir dir;
     WriteFileBytes(dir / "u.txt", "[Unattended]\r\n");
