@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,22 @@ using testing_support::Quote;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
+
+// Every allocation of this program is counted, so that a test can tell
+// whether a call made an object.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = HeapAlloc(GetProcessHeap(), 0, size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    if (block) HeapFree(GetProcessHeap(), 0, block);
+}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 TEST(ToHex, WritesTheLowestDigitsInUpperCaseWithoutTerminator) {
     const struct {
@@ -39,11 +57,21 @@ TEST(MultiLang, LookUpReadsTheTranslationOrGivesTheMarker) {
     EXPECT_EQ(loader.LookUp((dir / "missing.ini").c_str(), "hello"), "Error 737");
 }
 
+// A destroyed instance may leave its address to the next one, so the test
+// counts what Instance allocates instead of comparing addresses.
 TEST(MultiLang, InstanceIsSharedAndMadeAnewAfterItWasDestroyed) {
     lumo::MultiLang* first = lumo::MultiLang::Instance();
-    EXPECT_EQ(lumo::MultiLang::Instance(), first);
+    long before = allocations;
+    lumo::MultiLang* again = lumo::MultiLang::Instance();
+    const long madeForTheSecondCall = allocations - before;
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(madeForTheSecondCall, 0);
+
     delete first;
+    before = allocations;
     lumo::MultiLang* second = lumo::MultiLang::Instance();
+    const long madeAfterTheDelete = allocations - before;
+    EXPECT_EQ(madeAfterTheDelete, 1) << "the destroyed instance was handed out again";
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetPrimaryLangID(), GetSystemDefaultLangID() & 0x3FF);
 }
@@ -145,4 +173,22 @@ TEST_F(ProgramFolder, ProgramPathOfAnyLengthIsReadWhole) {
         EXPECT_THAT(Ask("exe lang text hello"), ::testing::ElementsAre(m_probe, "Dutch", "Hallo daar"))
             << "program path of " << length << " characters";
     }
+}
+
+// An empty name is a hit: the paths are built with it all the same.
+TEST_F(ProgramFolder, AnEmptyTableEntryNamesALanguageWithoutAName) {
+    SetUpFolder();
+    WriteTable(FullKey() + "=\r\n" + PrimaryKey() + "=French\r\n");
+    WriteLanguage("English", "hello=Hello\r\n");
+    EXPECT_THAT(Ask("lang langdir langini text hello"),
+                ::testing::ElementsAre("", Root() + "\\", Root() + "\\.ini", "Hello"));
+}
+
+// The marker itself as a language name reads as no entry.
+TEST_F(ProgramFolder, ATableEntryThatIsTheMarkerCountsAsMissing) {
+    SetUpFolder();
+    WriteTable(FullKey() + "=Error 737\r\n" + PrimaryKey() + "=French\r\n");
+    EXPECT_THAT(Ask("lang"), ::testing::ElementsAre("French"));
+    WriteTable(FullKey() + "=Error 737\r\n");
+    EXPECT_THAT(Ask("lang"), ::testing::ElementsAre("English"));
 }

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fake_model.h"
 #include "handles.h"
 #include "support/test_support.h"
 #include "sysutils.h"
 
+using testing_support::DeliverablesDir;
 using testing_support::RemoveTree;
 using testing_support::TempDir;
+using testing_support::TestsDir;
 using testing_support::WriteFileBytes;
 
 namespace {
@@ -67,11 +70,13 @@ protected:
     FakeModel model;
 };
 
+// The catalogue's root comes first, before the launcher's folder and the drives.
 TEST_F(SupportCd, InitialDirHoldingTheCdIsKeptWithoutSearching) {
     const std::string root = dir / "cd\\";
     CreateDirectoryA(root.c_str(), nullptr);
     InsertDisc(root, true);
     InsertDisc(kDriveR, true);  // a search would find this one
+    WriteFileBytes(model.programFolder + "..\\Zoradid.exe", "");
     model.sourceRoot = root;
 
     EXPECT_TRUE(model.LocateSourceRoot());
@@ -147,6 +152,23 @@ TEST_F(SupportCd, AsksTwiceAtMostForTheCd) {
             EXPECT_EQ(d.buttons, 0);
         }
     }
+}
+
+// The prompt goes through the language module: the probe binds the stand-in
+// beside it, scripted to translate the prompt.
+TEST_F(SupportCd, ThePromptIsShownInTheUsersLanguage) {
+    const std::string program = dir / "app\\";
+    ASSERT_TRUE(CreateDirectoryA(program.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA((TestsDir() + "cd_prompt_probe.exe").c_str(), (program + "probe.exe").c_str(), TRUE));
+    ASSERT_TRUE(CopyFileA((DeliverablesDir() + "RoRadozAver.dll").c_str(), (program + "RoRadozAver.dll").c_str(), TRUE));
+    WriteFileBytes(program + "RoRadozAver.ini",
+                   std::string("[Translations]\r\n") + kPrompt + "=CD wo irete OK wo oshite kudasai\r\n");
+    InsertDisc(kDriveR, false);
+
+    testing_support::RunResult r = testing_support::RunProgram(testing_support::Quote(program + "probe.exe"));
+    EXPECT_EQ(r.exitCode, 3u) << r.output;
+    EXPECT_EQ(testing_support::OutputLines(r.output),
+              std::vector<std::string>(2, "CD wo irete OK wo oshite kudasai"));
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST(CompareDependencyCodes, FindsTheHigherCodeOfTheFirstPairInOneGroup) {
         {"0x22", "0x10,0x21", 1},     {"0x10,0x2f", "0x1f,0x20", -1}, {"0xf0", "0xff", -1},
         {"0x10xyz", "0x11", -1},      {" 0x10 , \t0x21", "0x22", -1}, {"16", "17", -1},
         {"$10", "$1F", -1},           {"x1F", "0X10", 1},           {"0x0f", "0x10", 0},
+        // The bound: codes that differ by exactly 16 are in groups next to each other.
+        {"0x20", "0x30", 0},          {"0x3f", "0x2f", 0},          {"0x20", "0x2f", -1},
         // Codes of opposite signs XOR to a negative number, which counts as a group.
         {"-1", "0x10", -1},           {"0x10", "-16", 1},
     };

@@ -163,14 +163,19 @@ TEST_F(RunLog, AKeyThatCannotBeWrittenRaisesTheErrorAndLeavesTheLogAsItWas) {
     EXPECT_EQ(resumed.itemCount, 3);
 }
 
+// Without the cut, the text after a line break would stand on a line of its
+// own and read as a key: here keys that the log does not hold yet, so that the
+// first key of a name cannot hide them.
 TEST_F(RunLog, AValueWithALineBreakCannotWriteKeysOfItsOwn) {
     ReadFourItemCatalogue();
     ASSERT_TRUE(model.CreateRunLog());
-    model.items[0]->OldVersion = "1.0\r\n(2)Done=0\n(2)Selected=0";
+    model.items[0]->OldVersion = "1.0\r\n(3)HideInRecovery=1\r\n(3)Tab=0";
+    model.items[1]->Done = "1\n(5)Tab=0";
     ASSERT_TRUE(model.WriteLogIni());
     EXPECT_EQ(LogKey("(1)OldVersion"), "1.0");
-    EXPECT_EQ(LogKey("(2)Done"), "2");
-    EXPECT_EQ(LogKey("(2)Selected"), "1");
+    EXPECT_EQ(LogKey("(4)Done"), "1");
+    for (const char* injected : {"(3)HideInRecovery", "(3)Tab", "(5)Tab"})
+        EXPECT_EQ(LogKey(injected), "<missing>") << injected;
 }
 
 }  // namespace

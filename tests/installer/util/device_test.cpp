@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "device_info_set.h"
 #include "sysutils.h"
 #include "test_device.h"
 #include "verutil.h"
@@ -43,6 +44,44 @@ TEST(FindDeviceByHardwareId, GivesTheFirstMatchingIdentifierAndTheDriverKey) {
     EXPECT_EQ(driverKey, "untouched");
     EXPECT_EQ(FindDeviceByHardwareId("", driverKey), "");
     EXPECT_EQ(driverKey, "untouched");
+}
+
+// The identifiers among `ids` that present devices carry, in upper case, in
+// the order of a walk over all present devices.
+std::vector<std::string> WalkOrder(const std::vector<std::string>& ids) {
+    std::vector<std::string> found;
+    TDevInfoSet set(SetupDiGetClassDevsA(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES));
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD index = 0; SetupDiEnumDeviceInfo(set.Get(), index, &device); ++index) {
+        std::vector<char> list(4096);
+        if (!SetupDiGetDeviceRegistryPropertyA(set.Get(), &device, SPDRP_HARDWAREID, nullptr,
+                                               reinterpret_cast<BYTE*>(list.data()), static_cast<DWORD>(list.size()),
+                                               nullptr))
+            continue;
+        for (const std::string& carried : SplitNulSeparated(list.data(), list.size()))
+            for (const std::string& id : ids)
+                if (SameText(carried, id)) found.push_back(UpperCase(id));
+    }
+    return found;
+}
+
+TEST(FindDeviceByHardwareId, TheFirstMatchingDeviceOfTheWalkWins) {
+    const std::string firstId = kVendorDevice + "&SUBSYS_00011043&REV_02";
+    const std::string secondId = kVendorDevice + "&SUBSYS_00021043&REV_03";
+    TestDevice one({firstId});
+    one.SetDriverValues({{"DriverVersion", "1.0"}});
+    TestDevice two({secondId});
+    two.SetDriverValues({{"DriverVersion", "2.0"}});
+    const std::vector<std::string> order = WalkOrder({firstId, secondId});
+    ASSERT_EQ(order.size(), 2u);
+    const bool oneFirst = order[0] == UpperCase(firstId);
+
+    std::string driverKey;
+    EXPECT_EQ(FindDeviceByHardwareId(kVendorDevice, driverKey), order[0]);
+    EXPECT_EQ(driverKey, oneFirst ? one.DriverKey() : two.DriverKey());
+    bool defaultDriver = true;
+    EXPECT_EQ(DeviceCheck(kVendorDevice).GetVersion(defaultDriver), oneFirst ? "1.0" : "2.0");
 }
 
 TEST(FindDeviceByHardwareId, ReadsAnIdentifierListOfAnyLength) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/test_support.h"
 
 using namespace testing_support;
+using namespace std::string_literals;
 
 namespace {
 
@@ -27,8 +29,9 @@ protected:
     TempDir dir;
     const std::string file = dir / "TavoSetup.ini";
     const std::string temporary = dir / "swapline.tmp";
-    const std::string text = "[Setup]\r\nVersion=R1.88\r\nOld=R1.88R1.88\r\n\x1a\0tail R1.8";
-    const std::string edited = "[Setup]\r\nVersion=R1.89a\r\nOld=R1.89aR1.89a\r\n\x1a\0tail R1.8";
+    // A NUL byte and a partial match at the end go through unchanged.
+    const std::string text = "[Setup]\r\nVersion=R1.88\r\nOld=R1.88R1.88\r\n\x1a\0tail\0R1.8"s;
+    const std::string edited = "[Setup]\r\nVersion=R1.89a\r\nOld=R1.89aR1.89a\r\n\x1a\0tail\0R1.8"s;
 
     RunResult Run(const std::string& search, const std::string& replacement) {
         return Swapline(Quote(file) + " " + Quote(search) + " " + Quote(replacement));
@@ -38,6 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(SwaplineRun, ReplacesEveryOccurrenceAndLeavesNoTemporaryFile) {
+    ASSERT_EQ(std::count(text.begin(), text.end(), '\0'), 2);
     WriteFileBytes(file, text);
     // Arguments beyond the third do not count.
     RunResult r = Swapline(Quote(file) + " R1.88 R1.89a ignored");
