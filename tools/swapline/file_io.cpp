@@ -9,17 +9,17 @@ const std::size_t kMaxTransfer = 0x40000000;
 
 }  // namespace
 
-bool FileSource::Read(char* buffer, std::size_t size, std::size_t& got) {
+bool SwapIo::Read(HANDLE file, char* buffer, std::size_t size, std::size_t& got) {
     DWORD read = 0;
-    const BOOL ok = ReadFile(m_file, buffer, static_cast<DWORD>(std::min(size, kMaxTransfer)), &read, nullptr);
+    const BOOL ok = ReadFile(file, buffer, static_cast<DWORD>(std::min(size, kMaxTransfer)), &read, nullptr);
     got = read;
     return ok != 0;
 }
 
-bool FileSink::Write(const char* data, std::size_t size) {
+bool SwapIo::Write(HANDLE file, const char* data, std::size_t size) {
     while (size > 0) {
         DWORD written = 0;
-        if (!WriteFile(m_file, data, static_cast<DWORD>(std::min(size, kMaxTransfer)), &written, nullptr) ||
+        if (!WriteFile(file, data, static_cast<DWORD>(std::min(size, kMaxTransfer)), &written, nullptr) ||
             written == 0)
             return false;
         data += written;
@@ -27,3 +27,5 @@ bool FileSink::Write(const char* data, std::size_t size) {
     }
     return true;
 }
+
+bool SwapIo::Close(THandle& file) { return file.Close(); }

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "file_io.h"
 #include "handles.h"
 #include "stream_replace.h"
 #include "sysutils.h"
@@ -18,25 +17,25 @@ SwapResult Fail(SwapResult result, const std::string& temporary) {
 
 }  // namespace
 
-SwapResult SwapInFile(const char* input, const std::string& search, const std::string& replacement) {
+SwapResult SwapInFile(const char* input, const std::string& search, const std::string& replacement, SwapIo& io) {
     // The buffers come first, so that running out of memory touches no file.
     StreamReplacer replacer(search, replacement);
 
     THandle in(CreateFileA(input, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!in) return SwapResult::CannotOpenInput;
 
     const std::string temporary = GetTempFilePath(input);
     // CREATE_NEW: a file of that name may be someone's data.
-    THandle out(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr));
+    THandle out(
+        CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) return SwapResult::CannotCreateTemporary;
 
-    FileSource source(in.Get());
-    FileSink sink(out.Get());
+    FileSource source(io, in.Get());
+    FileSink sink(io, out.Get());
     const ReplaceResult pass = replacer.Run(source, sink);
-    const bool outClosed = out.Close();
-    const bool inClosed = in.Close();
+    const bool outClosed = io.Close(out);
+    const bool inClosed = io.Close(in);
     if (pass == ReplaceResult::ReadFailed || !inClosed) return Fail(SwapResult::ReadFailed, temporary);
     if (pass == ReplaceResult::WriteFailed || !outClosed) return Fail(SwapResult::WriteFailed, temporary);
 

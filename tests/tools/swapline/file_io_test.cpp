@@ -18,15 +18,17 @@ TEST(FileIo, FailedReadAndWriteAreReported) {
     {
         THandle writeOnly(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(writeOnly);
-        FileSource source(writeOnly.Get());
+        SwapIo io;
+        FileSource source(io, writeOnly.Get());
         EXPECT_FALSE(source.Read(buffer, sizeof buffer, got));
         EXPECT_TRUE(writeOnly.Close());
     }
     THandle readOnly(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(readOnly);
-    FileSink sink(readOnly.Get());
+    SwapIo io;
+    FileSink sink(io, readOnly.Get());
     EXPECT_FALSE(sink.Write("x", 1));
-    FileSource source(readOnly.Get());
+    FileSource source(io, readOnly.Get());
     ASSERT_TRUE(source.Read(buffer, sizeof buffer, got));
     EXPECT_EQ(std::string(buffer, got), "data");
 }
