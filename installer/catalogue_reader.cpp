@@ -14,8 +14,9 @@
 
 namespace {
 
-// A run of missing item numbers longer than this is reported in one box: a
-// count like 2000000000 must not become two thousand million modal boxes.
+// The first missing item numbers of a file that get a box each; after them a
+// run of missing numbers gets one box, so that a count like 2000000000 cannot
+// become two thousand million modal boxes.
 const long long kSeparateMissingWarnings = 10;
 
 // The number at `at`, in decimal without leading zeros as the reader spells its
@@ -209,13 +210,14 @@ std::unique_ptr<ITEM> ReadItem(const ReadContext& c, int n, const ItemKeyNames& 
     return item;
 }
 
-// Items first..last have no keys at all, so none has a tab value.
-void WarnMissingItems(const ReadContext& c, long long first, long long last) {
-    if (last - first + 1 <= kSeparateMissingWarnings) {
-        for (long long n = first; n <= last; ++n) c.warn("Tab value missing: item-" + IntToStr(n));
-    } else {
+// Items first..last have no keys at all, so none has a tab value. `separate`
+// counts down the boxes left for single missing numbers.
+void WarnMissingItems(const ReadContext& c, long long first, long long last, long long& separate) {
+    for (; first <= last && separate > 0; ++first, --separate) c.warn("Tab value missing: item-" + IntToStr(first));
+    if (first == last)
+        c.warn("Tab value missing: item-" + IntToStr(first));
+    else if (first < last)
         c.warn("Tab value missing: item-" + IntToStr(first) + " to item-" + IntToStr(last));
-    }
 }
 
 // Items 1 to itemNumber. Only numbers that have keys are read; the numbers
@@ -223,13 +225,14 @@ void WarnMissingItems(const ReadContext& c, long long first, long long last) {
 void ReadItems(const ReadContext& c, int itemNumber, ItemList& items) {
     std::map<int, ItemKeyNames> keysPerItem = ListItemKeys(c.ini);
     long long previous = 0;
+    long long separate = kSeparateMissingWarnings;
     for (const auto& [n, names] : keysPerItem) {
         if (n > itemNumber) break;
-        if (n > previous + 1) WarnMissingItems(c, previous + 1, n - 1);
+        if (n > previous + 1) WarnMissingItems(c, previous + 1, n - 1, separate);
         if (auto item = ReadItem(c, n, names)) items.push_back(std::move(item));
         previous = n;
     }
-    if (itemNumber > previous) WarnMissingItems(c, previous + 1, itemNumber);
+    if (itemNumber > previous) WarnMissingItems(c, previous + 1, itemNumber, separate);
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ protected:
     CatalogueBuilder cat;
 };
 
-TEST_F(CatalogueBadInput, ItemCountsBeyondTheFileWarnOnceForEachLongRunOfMissingItems) {
+// Each of the first ten missing numbers of a file gets its box, as an item
+// without a tab value does; after them each run of missing numbers gets one.
+TEST_F(CatalogueBadInput, MissingItemsAreWarnedOneByOneUpToTenThenOnceForEachRun) {
     struct Case {
         const char* what;
         const char* itemNumber;
@@ -42,16 +44,24 @@ TEST_F(CatalogueBadInput, ItemCountsBeyondTheFileWarnOnceForEachLongRunOfMissing
         Numbers kept;
         Texts warnings;
     };
+    auto missing = [](std::initializer_list<int> numbers, Texts more = {}) {
+        Texts texts;
+        for (int n : numbers) texts.push_back("Tab value missing: item-" + std::to_string(n));
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    };
     const Case cases[] = {
-        {"absurd count", "2000000000", {1, 2}, {"1", "2"}, {"Tab value missing: item-3 to item-2000000000"}},
+        {"absurd count", "2000000000", {1, 2}, {"1", "2"},
+         missing({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {"Tab value missing: item-13 to item-2000000000"})},
         {"absurd numbers present", "2147483647", {1, 2000000000}, {"1", "2000000000"},
-         {"Tab value missing: item-2 to item-1999999999", "Tab value missing: item-2000000001 to item-2147483647"}},
-        {"ten missing are warned one by one", "12", {1, 12}, {"1", "12"},
-         {"Tab value missing: item-2", "Tab value missing: item-3", "Tab value missing: item-4",
-          "Tab value missing: item-5", "Tab value missing: item-6", "Tab value missing: item-7",
-          "Tab value missing: item-8", "Tab value missing: item-9", "Tab value missing: item-10",
-          "Tab value missing: item-11"}},
-        {"eleven missing in one box", "13", {1, 13}, {"1", "13"}, {"Tab value missing: item-2 to item-12"}},
+         missing({2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                 {"Tab value missing: item-12 to item-1999999999",
+                  "Tab value missing: item-2000000001 to item-2147483647"})},
+        {"ten missing", "12", {1, 12}, {"1", "12"}, missing({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
+        {"eleven missing", "13", {1, 13}, {"1", "13"}, missing({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+        {"the ten counted across runs", "24", {1, 5, 20}, {"1", "5", "20"},
+         missing({2, 3, 4, 6, 7, 8, 9, 10, 11, 12},
+                 {"Tab value missing: item-13 to item-19", "Tab value missing: item-21 to item-24"})},
         {"count not a number", "lots", {1}, {}, {}},
         {"negative count", "-5", {1}, {}, {}},
         {"hexadecimal count", "0x2", {1, 2}, {"1", "2"}, {}},
