@@ -4,6 +4,7 @@
 
 #include "catalogue_builder.h"
 #include "fake_model.h"
+#include "handles.h"
 #include "inifiles.h"
 #include "sysutils.h"
 
@@ -148,15 +149,15 @@ TEST_F(RunLog, AKeyThatCannotBeWrittenRaisesTheErrorAndLeavesTheLogAsItWas) {
     std::string before = ReadFileBytes(LogPath());
     // Held open without sharing, the log refuses every write, as a log on a
     // locked or full disk would.
-    HANDLE lock = CreateFileA(LogPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    THandle lock(CreateFileA(LogPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(lock);
     try {
         model.WriteLogIni();
         ADD_FAILURE() << "no error";
     } catch (const EIniFileException& e) {
         EXPECT_EQ(e.Message(), "Unable to write to " + LogPath());
     }
-    CloseHandle(lock);
+    lock.Close();
     EXPECT_EQ(ReadFileBytes(LogPath()), before);
     FakeModel resumed;
     EXPECT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "handles.h"
 #include "support/test_support.h"
 #include "sysutils.h"
 
@@ -127,10 +128,10 @@ TEST_F(GrafterRun, FailedWriteIsReported) {
     WriteFileBytes(source, "[S]\r\nk=new\r\n[T]\r\nt=1\r\n");
     WriteFileBytes(target, targetText);
     // Readable by others, writable by nobody while this handle is open.
-    HANDLE lock = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    THandle lock(CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(lock);
     RunResult r = Grafter(Files());
-    CloseHandle(lock);
+    lock.Close();
     EXPECT_EQ(r.exitCode, 1u);
     EXPECT_EQ(r.output, "Insert script error!!");
     EXPECT_EQ(ReadFileBytes(target), targetText);

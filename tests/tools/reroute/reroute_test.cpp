@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "handles.h"
 #include "support/test_support.h"
 
 using namespace testing_support;
@@ -133,10 +134,11 @@ TEST(Reroute, FailedWriteIsReported) {
     const std::string text = "[Unattended]\r\nOemPnPDriversPath=\"A\"\r\n";
     WriteFileBytes(dir / "u.txt", text);
     // Readable by others, writable by nobody while this handle is open.
-    HANDLE lock = CreateFileA((dir / "u.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    THandle lock(
+        CreateFileA((dir / "u.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(lock);
     RunResult r = Reroute(Quote(dir / "u.txt") + " C");
-    CloseHandle(lock);
+    lock.Close();
     EXPECT_EQ(r.exitCode, 1u);
     EXPECT_EQ(r.output, "Can not write file " + dir / "u.txt");
     EXPECT_EQ(ReadFileBytes(dir / "u.txt"), text);

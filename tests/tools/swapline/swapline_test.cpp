@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "handles.h"
 #include "support/test_support.h"
 
 using namespace testing_support;
@@ -92,11 +93,11 @@ TEST_F(SwaplineRun, EmptySearchTextIsRefusedAndNothingChanges) {
 TEST_F(SwaplineRun, FailedReplaceKeepsTheFileAndRemovesTheCopy) {
     WriteFileBytes(file, text);
     SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
-    HANDLE holder = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    THandle holder(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(holder);
     RunResult r = Run("R1.88", "R1.89a");
-    CloseHandle(holder);
+    holder.Close();
     EXPECT_EQ(r.exitCode, 1u);
     EXPECT_EQ(r.output, Header("R1.88", "R1.89a") + "Can not replace the file " + file);
     EXPECT_EQ(ReadFileBytes(file), text);
