@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make
+  cmake make python3
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   googletest
   wine wine64 wine32:i386

@@ -14,7 +14,8 @@
 
 #include <map>
 #include <string>
-#include <vector>
+
+#include "standin_support.h"
 
 #include "sysutils.h"
 
@@ -28,42 +29,19 @@ struct Language {
     std::map<std::string, std::string> translations;
 };
 
-// A value, or with a null key the section's key names separated by zeros.
-std::string Profile(const std::string& ini, const char* section, const char* key) {
-    std::vector<char> buffer(4096);
-    for (;;) {
-        DWORD n = GetPrivateProfileStringA(section, key, "", buffer.data(), static_cast<DWORD>(buffer.size()),
-                                           ini.c_str());
-        if (n + 2 < buffer.size()) return std::string(buffer.data(), n);
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-bool IsAbsolute(const std::string& path) {
-    return (path.size() >= 2 && path[1] == ':') || (!path.empty() && path[0] == '\\');
-}
-
 Language Load() {
-    const std::string path = GetModuleName(self);
-    const size_t slash = path.rfind('\\');
-    const std::string moduleFolder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    const size_t dot = path.rfind('.');
-    const std::string ini = (dot == std::string::npos || dot < slash + 1 ? path : path.substr(0, dot)) + ".ini";
-
+    const std::string ini = standin::ScriptPath(self);
     Language language;
-    language.name = Profile(ini, "Language", "Name");
+    language.name = standin::ProfileString(ini, "Language", "Name");
     if (language.name.empty()) language.name = "English";
-    std::string folder = Profile(ini, "Language", "Folder");
-    if (folder.empty())
-        folder = moduleFolder;
-    else if (!IsAbsolute(folder))
-        folder = moduleFolder + "\\" + folder;
-    while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
-    language.folder = folder;
+    const std::string moduleFolder = standin::FolderOf(GetModuleName(self));
+    const std::string folder = standin::ProfileString(ini, "Language", "Folder");
+    language.folder = folder.empty() ? moduleFolder : standin::ResolvePath(moduleFolder, folder);
+    while (language.folder.size() > 3 && language.folder.back() == '\\') language.folder.pop_back();
 
-    const std::string keys = Profile(ini, "Translations", nullptr);
+    const std::string keys = standin::ProfileString(ini, "Translations", nullptr);
     for (const std::string& key : SplitNulSeparated(keys.data(), keys.size()))
-        language.translations[key] = Profile(ini, "Translations", key.c_str());
+        language.translations[key] = standin::ProfileString(ini, "Translations", key.c_str());
     return language;
 }
 
