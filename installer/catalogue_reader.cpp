@@ -14,8 +14,8 @@
 
 namespace {
 
-// The first missing item numbers of a file that get a box each; after them a
-// run of missing numbers gets one box, so that a count like 2000000000 cannot
+// The first missing item numbers of a file that get a box each; the rest of
+// the missing numbers get one box together, so that a count like 2000000000 cannot
 // become two thousand million modal boxes.
 const long long kSeparateMissingWarnings = 10;
 
@@ -210,29 +210,51 @@ std::unique_ptr<ITEM> ReadItem(const ReadContext& c, int n, const ItemKeyNames& 
     return item;
 }
 
-// Items first..last have no keys at all, so none has a tab value. `separate`
-// counts down the boxes left for single missing numbers.
-void WarnMissingItems(const ReadContext& c, long long first, long long last, long long& separate) {
-    for (; first <= last && separate > 0; ++first, --separate) c.warn("Tab value missing: item-" + IntToStr(first));
-    if (first == last)
-        c.warn("Tab value missing: item-" + IntToStr(first));
-    else if (first < last)
-        c.warn("Tab value missing: item-" + IntToStr(first) + " to item-" + IntToStr(last));
-}
+// Warnings for item numbers that have no keys at all, so no tab value: the
+// first ones of the file get a box each, the rest one box together at the end,
+// so that a count like 2000000000 cannot show a box per number.
+class MissingItemWarnings {
+public:
+    explicit MissingItemWarnings(const ReadContext& c) : m_c(c) {}
+    void Add(long long first, long long last) {
+        for (; first <= last && m_separate > 0; ++first, --m_separate) Warn(first);
+        if (first > last) return;
+        if (m_restCount == 0) m_restFirst = first;
+        m_restLast = last;
+        m_restCount += last - first + 1;
+    }
+    void Finish() {
+        if (m_restCount == 1)
+            Warn(m_restFirst);
+        else if (m_restCount > 1)
+            m_c.warn("Tab value missing: " + IntToStr(m_restCount) + " more items from item-" + IntToStr(m_restFirst) +
+                     " to item-" + IntToStr(m_restLast));
+    }
+
+private:
+    void Warn(long long n) { m_c.warn("Tab value missing: item-" + IntToStr(n)); }
+
+    const ReadContext& m_c;
+    long long m_separate = kSeparateMissingWarnings;
+    long long m_restCount = 0;
+    long long m_restFirst = 0;
+    long long m_restLast = 0;
+};
 
 // Items 1 to itemNumber. Only numbers that have keys are read; the numbers
 // between them are missing items and get their warnings without a read.
 void ReadItems(const ReadContext& c, int itemNumber, ItemList& items) {
     std::map<int, ItemKeyNames> keysPerItem = ListItemKeys(c.ini);
+    MissingItemWarnings missing(c);
     long long previous = 0;
-    long long separate = kSeparateMissingWarnings;
     for (const auto& [n, names] : keysPerItem) {
         if (n > itemNumber) break;
-        if (n > previous + 1) WarnMissingItems(c, previous + 1, n - 1, separate);
+        if (n > previous + 1) missing.Add(previous + 1, n - 1);
         if (auto item = ReadItem(c, n, names)) items.push_back(std::move(item));
         previous = n;
     }
-    if (itemNumber > previous) WarnMissingItems(c, previous + 1, itemNumber, separate);
+    if (itemNumber > previous) missing.Add(previous + 1, itemNumber);
+    missing.Finish();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
 
 // Each of the first ten missing numbers of a file gets its box, as an item
 // without a tab value does; after them each run of missing numbers gets one.
-TEST_F(CatalogueBadInput, MissingItemsAreWarnedOneByOneUpToTenThenOnceForEachRun) {
+TEST_F(CatalogueBadInput, MissingItemsAreWarnedOneByOneUpToTenThenOnceForTheRest) {
     struct Case {
         const char* what;
         const char* itemNumber;
@@ -52,16 +52,15 @@ TEST_F(CatalogueBadInput, MissingItemsAreWarnedOneByOneUpToTenThenOnceForEachRun
     };
     const Case cases[] = {
         {"absurd count", "2000000000", {1, 2}, {"1", "2"},
-         missing({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {"Tab value missing: item-13 to item-2000000000"})},
+         missing({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {"Tab value missing: 1999999988 more items from item-13 to item-2000000000"})},
         {"absurd numbers present", "2147483647", {1, 2000000000}, {"1", "2000000000"},
          missing({2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                 {"Tab value missing: item-12 to item-1999999999",
-                  "Tab value missing: item-2000000001 to item-2147483647"})},
+                 {"Tab value missing: 2147483635 more items from item-12 to item-2147483647"})},
         {"ten missing", "12", {1, 12}, {"1", "12"}, missing({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
         {"eleven missing", "13", {1, 13}, {"1", "13"}, missing({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
         {"the ten counted across runs", "24", {1, 5, 20}, {"1", "5", "20"},
          missing({2, 3, 4, 6, 7, 8, 9, 10, 11, 12},
-                 {"Tab value missing: item-13 to item-19", "Tab value missing: item-21 to item-24"})},
+                 {"Tab value missing: 11 more items from item-13 to item-24"})},
         {"count not a number", "lots", {1}, {}, {}},
         {"negative count", "-5", {1}, {}, {}},
         {"hexadecimal count", "0x2", {1, 2}, {"1", "2"}, {}},
