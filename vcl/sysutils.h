@@ -32,6 +32,11 @@ public:
     using Exception::Exception;
 };
 
+class EFCreateError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 std::string IntToStr(int value);
 std::string IntToStr(long long value);
 
@@ -58,14 +63,23 @@ bool SameText(const std::string& a, const std::string& b);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // The path up to and including its last "\" or ":"; empty when it has none.
+// In a double-byte code page the second byte of a character is never taken
+// for a separator, here and in the helpers below.
 std::string ExtractFilePath(const std::string& path);
 // The part after the last "\" or ":".
 std::string ExtractFileName(const std::string& path);
+// The path with one "\" added when it does not already end with one (an empty
+// path becomes "\"), or with one trailing "\" removed.
+std::string IncludeTrailingBackslash(const std::string& path);
+std::string ExcludeTrailingBackslash(const std::string& path);
 // Total size in bytes of the disk in a drive: 0 the current drive, 1 A:, 2 B:
 // and so on; -1 when the drive has no medium, is not ready or does not exist.
 long long DiskSize(int drive);
 // The full path of the running program.
 std::string ApplicationExeName();
+// The system's text for an error code (GetLastError), without a final line
+// break; a generic text with the code when the system has none.
+std::string SysErrorMessage(unsigned long errorCode);
 
 // The command line as the class library splits it: words separated by blanks,
 // double quotes group a word and are removed. Element 0 is the program.
