@@ -8,17 +8,22 @@
 #include <string>
 
 #include "descr_struct.h"
+#include "ini_snapshot.h"
 
 // The setup file holding the folder's version and tags: the folder's own
 // "TavoSetup.ini" when its [Root] InstallType is "0", otherwise the file named
 // after the first comma of the first [InstallPath] entry that has one; "" when
 // the folder has no "TavoSetup.ini" or no entry names a file.
 std::string FindSetupIni(const std::string& folder);
+// The same with the folder's "TavoSetup.ini" already read.
+std::string FindSetupIni(const std::string& folder, const TIniSnapshot& ownSetup);
 
 // Title, Version and OSFlags from the folder's files; nothing when the folder
 // has no setup file.
 void ReadFolderDescription(DescrStruct* record, const std::string& folder);
+void ReadFolderDescription(DescrStruct* record, const std::string& folder, const TIniSnapshot& ownSetup);
 
 // Nothing when the record already has a description. Version and OSFlags from
 // setupIni, Title from languageIni, each when its file exists.
 void ReadDescrSources(DescrStruct* record, const std::string& setupIni, const std::string& languageIni);
+void ReadDescrSources(DescrStruct* record, const TIniSnapshot& setupIni, const TIniSnapshot& languageIni);

@@ -110,11 +110,20 @@ DirNode* DirStructure::FindInSubtree(const DirNode* node, const std::string& pat
     return nullptr;
 }
 
-DirNode* DirStructure::AddFileChild(const std::string& path) {
+namespace {
+
+// The file itself or, for a pattern, the first entry matching it.
+bool NamesAFile(const std::string& path) {
+    if (ExtractFileName(path).find_first_of("*?") == std::string::npos) return FileExists(path);
     WIN32_FIND_DATAA entry;
     TFindHandle find(FindFirstFileA(path.c_str(), &entry));
-    if (!find || (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return nullptr;
-    find.Close();
+    return find && !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+DirNode* DirStructure::AddFileChild(const std::string& path) {
+    if (!NamesAFile(path)) return nullptr;
     const std::string folder = ExtractFilePath(path);
     if (folder.empty()) {
         m_reporter.Report("FullPath error: " + path, "AddFileChild", ReportIcon::Warning);

@@ -2,7 +2,6 @@
 
 #include "descr_sources.h"
 #include "folder_file.h"
-#include "inifiles.h"
 #include "sysutils.h"
 #include "tick_rules.h"
 
@@ -36,8 +35,9 @@ DirNode* DescribedNode(DirStructure& dirs, const std::string& path, bool freshRe
 }  // namespace
 
 void ApplyExpSettings(DirStructure* dirs, const std::string& rulesFile) {
-    if (!dirs || !dirs->RootDir || !FileExists(rulesFile)) return;
-    const TIniFile rules(rulesFile);
+    if (!dirs || !dirs->RootDir) return;
+    const TIniSnapshot rules = TIniSnapshot::Load(rulesFile);
+    if (!rules.Exists()) return;
     TStringList keys;
 
     rules.ReadSection("ShowAllDir", keys);
@@ -60,7 +60,10 @@ void ApplyExpSettings(DirStructure* dirs, const std::string& rulesFile) {
 }
 
 void ReadSectionFolder(const std::string& iniPath, TStringList& keys, TStringList& FolderValue) {
-    const TIniFile ini(iniPath);
+    ReadSectionFolder(TIniSnapshot::Load(iniPath), keys, FolderValue);
+}
+
+void ReadSectionFolder(const TIniSnapshot& ini, TStringList& keys, TStringList& FolderValue) {
     ini.ReadSection("FileList", keys);
     for (const std::string& key : keys) FolderValue.Add(ini.ReadString("FileList", key, ""));
 }
@@ -72,11 +75,12 @@ void ExtractDataOfDirTree(DirStructure& dirs, DirNode* node, int maxLevel) {
                                ReportIcon::Error);
         return;
     }
-    if (node->Data->Description.empty()) ReadFolderDescription(node->Data.get(), node->FullPath);
+    // The folder's setup file is read once for its description and its list.
+    const TIniSnapshot setupFile = TIniSnapshot::Load(FileInFolder(node->FullPath, "TavoSetup.ini"));
+    if (node->Data->Description.empty()) ReadFolderDescription(node->Data.get(), node->FullPath, setupFile);
 
     bool cutOff = false;
-    const std::string setupFile = FileInFolder(node->FullPath, "TavoSetup.ini");
-    if (FileExists(setupFile)) {
+    if (setupFile.Exists()) {
         TStringList keys, values;
         ReadSectionFolder(setupFile, keys, values);
         const int noMoreSearch = keys.IndexOf("NOMORESEARCH");

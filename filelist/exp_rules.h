@@ -8,6 +8,7 @@
 
 #include "classes.h"
 #include "dir_structure.h"
+#include "ini_snapshot.h"
 
 // Gives the node and every descendant down to maxLevel a fresh, empty record
 // (replacing one it had); a node deeper than maxLevel is left with its subtree.
@@ -25,6 +26,7 @@ void ApplyExpSettings(DirStructure* dirs, const std::string& rulesFile);
 // The key names of [FileList] of a setup file into `keys`, their values
 // appended to FolderValue at the same indexes.
 void ReadSectionFolder(const std::string& iniPath, TStringList& keys, TStringList& FolderValue);
+void ReadSectionFolder(const TIniSnapshot& ini, TStringList& keys, TStringList& FolderValue);
 
 // Pre-order over the node and its subtree down to maxLevel: the description
 // sources of each folder, then its setup file's [FileList] (descriptions, file

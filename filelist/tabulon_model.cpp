@@ -6,7 +6,7 @@
 
 #include "folder_file.h"
 #include "file_list_layout.h"
-#include "inifiles.h"
+#include "ini_snapshot.h"
 #include "sysutils.h"
 #include "text_lines.h"
 
@@ -21,14 +21,14 @@ void TTabulonModel::AddListLine(const std::string& line, TTreeNode* node, int in
 }
 
 void TTabulonModel::BuildTitleLines(TStringList& list, int indent) const {
-    if (!FileExists(Files.Rules)) return;
-    const TIniFile rules(Files.Rules);
+    const TIniSnapshot rules = TIniSnapshot::Load(Files.Rules);
+    if (!rules.Exists()) return;
     std::string title = rules.ReadString("Title", "FileTitle", "File list for<%1>");
     const std::string nameLabel = rules.ReadString("Title", "LabelForName", "File Name");
     const std::string descriptionLabel = rules.ReadString("Title", "LabelForDescription", "Description");
     const size_t placeholder = title.find("<%1>");
     if (placeholder != std::string::npos) {
-        const TIniFile english(FileInFolder(SCDPath, "Bin\\English.ini"));
+        const TIniSnapshot english = TIniSnapshot::Load(FileInFolder(SCDPath, "Bin\\English.ini"));
         title.replace(placeholder, 4, english.ReadString("Default", "<%1>", "TAVO"));
     }
     for (const std::string& line : TitleBlock(title, nameLabel, descriptionLabel, indent)) list.Add(line);
