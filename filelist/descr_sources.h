@@ -19,11 +19,13 @@ std::string FindSetupIni(const std::string& folder);
 std::string FindSetupIni(const std::string& folder, const TIniSnapshot& ownSetup);
 
 // Title, Version and OSFlags from the folder's files; nothing when the folder
-// has no setup file.
+// has no setup file or the record already has a description. The second form
+// takes the folder's "TavoSetup.ini" already read.
 void ReadFolderDescription(DescrStruct* record, const std::string& folder);
 void ReadFolderDescription(DescrStruct* record, const std::string& folder, const TIniSnapshot& ownSetup);
 
 // Nothing when the record already has a description. Version and OSFlags from
-// setupIni, Title from languageIni, each when its file exists.
+// setupIni, Title from languageIni, each when its file exists (the second
+// form takes both files already read).
 void ReadDescrSources(DescrStruct* record, const std::string& setupIni, const std::string& languageIni);
 void ReadDescrSources(DescrStruct* record, const TIniSnapshot& setupIni, const TIniSnapshot& languageIni);

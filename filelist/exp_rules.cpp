@@ -2,7 +2,6 @@
 
 #include "descr_sources.h"
 #include "folder_file.h"
-#include "sysutils.h"
 #include "tick_rules.h"
 
 void CreateDescriptions(DirNode* node, int maxLevel) {

@@ -91,7 +91,7 @@ void TIniSnapshot::Parse(const std::string& text) {
             // The name runs to the last "]"; a header without one is ignored.
             const size_t close = line.rfind(']');
             if (close == std::string::npos) continue;
-            m_sections.push_back({TrimBlanks(line.substr(1, close - 1)), {}});
+            m_sections.push_back({TrimBlanks(line.substr(1, close - 1)), {}, {}});
             current = &m_sections.back();
             continue;
         }
@@ -99,6 +99,7 @@ void TIniSnapshot::Parse(const std::string& text) {
         // A line without "=" is neither listed nor found.
         if (equals == std::string::npos) continue;
         current->entries.push_back({TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))});
+        current->firstOfKey.emplace(UpperCase(current->entries.back().key), current->entries.size() - 1);
     }
 }
 
@@ -110,14 +111,15 @@ const TIniSnapshot::Section* TIniSnapshot::Find(const std::string& section) cons
 
 std::string TIniSnapshot::ReadString(const std::string& section, const std::string& key,
                                      const std::string& defaultValue) const {
-    if (const Section* s = Find(section))
-        for (const Entry& entry : s->entries)
-            if (SameText(entry.key, key)) {
-                std::string value = entry.value;
-                if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
-                    value = value.substr(1, value.size() - 2);
-                return value.substr(0, 2047);
-            }
+    if (const Section* s = Find(section)) {
+        auto it = s->firstOfKey.find(UpperCase(key));
+        if (it != s->firstOfKey.end()) {
+            std::string value = s->entries[it->second].value;
+            if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+                value = value.substr(1, value.size() - 2);
+            return value.substr(0, 2047);
+        }
+    }
     // The profile functions drop a default's trailing blanks.
     return defaultValue.substr(0, defaultValue.find_last_not_of(' ') + 1).substr(0, 2047);
 }

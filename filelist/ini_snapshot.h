@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "classes.h"
@@ -33,6 +34,9 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        // The first entry of each key, by its name in upper case, so that a
+        // section of many keys is read in one pass.
+        std::unordered_map<std::string, size_t> firstOfKey;
     };
     void Parse(const std::string& text);
     const Section* Find(const std::string& section) const;
