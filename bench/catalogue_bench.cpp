@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "formzk_model.h"
 #include "sysutils.h"
 
@@ -29,24 +30,6 @@ protected:
     int ShowMessageDlg(const std::string&, int) override { return 1; }
     bool IsRowTicked(int) override { return false; }
 };
-
-double Now() {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(count.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-// The best of several rounds: the least disturbed by the rest of the machine.
-double BestTime(const std::function<void()>& run) {
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        double start = Now();
-        run();
-        best = std::min(best, Now() - start);
-    }
-    return best;
-}
 
 std::string ItemKey(int n) { return std::string(kBenchKey) + "\\Item" + std::to_string(n); }
 
@@ -284,11 +267,11 @@ int main() {
     BenchModel model;
     int exitCode = 0;
     try {
-        double readMs = BestTime([&] { model.ReadSetupItems(kCatalogue); });
-        double bareReadMs = BestTime([&] { BareProfileRead(catalogue, items); });
+        double readMs = BestTime([&] { model.ReadSetupItems(kCatalogue); }, kRounds);
+        double bareReadMs = BestTime([&] { BareProfileRead(catalogue, items); }, kRounds);
         int installed = 0;
-        double detectMs = BestTime([&] { installed = Detect(model); });
-        double bareDetectMs = BestTime([&] { BareDetection(items); });
+        double detectMs = BestTime([&] { installed = Detect(model); }, kRounds);
+        double bareDetectMs = BestTime([&] { BareDetection(items); }, kRounds);
 
         std::printf("catalogue: %d items read, 2 existence and 2 version checks each, %d with a version found\n",
                     model.itemCount, installed);

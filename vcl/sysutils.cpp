@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdint>
 
 #include "handles.h"
@@ -126,14 +127,54 @@ bool ClearReadOnly(const std::string& path) {
     return SetFileAttributesA(path.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) != 0;
 }
 
+namespace {
+
+bool IsDoubleByteCodePage() {
+    static const bool doubleByte = [] {
+        CPINFO info{};
+        return GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 1;
+    }();
+    return doubleByte;
+}
+
+// Position of the last character of the path that is one of the delimiters;
+// npos when there is none. A double-byte character's second byte may have the
+// value of "\" without being one.
+size_t LastDelimiter(const std::string& path, const char* delimiters) {
+    if (!IsDoubleByteCodePage()) return path.find_last_of(delimiters);
+    size_t found = std::string::npos;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const char c = path[i];
+        if (IsDBCSLeadByte(static_cast<BYTE>(c)))
+            ++i;
+        else if (c != '\0' && std::strchr(delimiters, c))
+            found = i;
+    }
+    return found;
+}
+
+bool EndsWithBackslash(const std::string& path) {
+    return !path.empty() && path.back() == '\\' && LastDelimiter(path, "\\") == path.size() - 1;
+}
+
+}  // namespace
+
 std::string ExtractFilePath(const std::string& path) {
-    size_t p = path.find_last_of("\\:");
+    size_t p = LastDelimiter(path, "\\:");
     return p == std::string::npos ? std::string() : path.substr(0, p + 1);
 }
 
 std::string ExtractFileName(const std::string& path) {
-    size_t p = path.find_last_of("\\:");
+    size_t p = LastDelimiter(path, "\\:");
     return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string IncludeTrailingBackslash(const std::string& path) {
+    return EndsWithBackslash(path) ? path : path + "\\";
+}
+
+std::string ExcludeTrailingBackslash(const std::string& path) {
+    return EndsWithBackslash(path) ? path.substr(0, path.size() - 1) : path;
 }
 
 long long DiskSize(int drive) {
@@ -164,6 +205,16 @@ std::vector<std::string> SplitNulSeparated(const char* data, size_t size) {
         at = nul + 1;
     }
     return entries;
+}
+
+std::string SysErrorMessage(unsigned long errorCode) {
+    char* text = nullptr;
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, errorCode, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = n ? TrimRight(std::string(text, n)) : std::string();
+    if (text) LocalFree(text);
+    return message.empty() ? "System error " + std::to_string(errorCode) : message;
 }
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {

@@ -35,6 +35,11 @@ public:
     using Exception::Exception;
 };
 
+class EFCreateError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 std::string IntToStr(int value);
 std::string IntToStr(long long value);
 
@@ -67,9 +72,15 @@ bool DirectoryExists(const std::string& path);
 // false when the attributes cannot be read or changed.
 bool ClearReadOnly(const std::string& path);
 // The path up to and including its last "\" or ":"; empty when it has none.
+// In a double-byte code page the second byte of a character is never taken
+// for a separator, here and in the helpers below.
 std::string ExtractFilePath(const std::string& path);
 // The part after the last "\" or ":".
 std::string ExtractFileName(const std::string& path);
+// The path with one "\" added when it does not already end with one (an empty
+// path becomes "\"), or with one trailing "\" removed.
+std::string IncludeTrailingBackslash(const std::string& path);
+std::string ExcludeTrailingBackslash(const std::string& path);
 // Total size in bytes of the disk in a drive: 0 the current drive, 1 A:, 2 B:
 // and so on; -1 when the drive has no medium, is not ready or does not exist.
 long long DiskSize(int drive);
@@ -78,6 +89,9 @@ long long DiskSize(int drive);
 std::string GetModuleName(HMODULE module);
 // The full path of the running program.
 std::string ApplicationExeName();
+// The system's text for an error code (GetLastError), without a final line
+// break; a generic text with the code when the system has none.
+std::string SysErrorMessage(unsigned long errorCode);
 
 // The entries of a list of NUL-terminated texts in [data, data + size), as the
 // system returns drive roots, hardware identifiers and INI section and key

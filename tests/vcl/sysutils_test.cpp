@@ -69,6 +69,25 @@ TEST(FilePaths, SplitAtTheLastSeparator) {
     EXPECT_EQ(ExtractFileName("C:\\a\\b.txt"), "b.txt");
 }
 
+TEST(FilePaths, TrailingBackslashIsAddedOrRemovedOnce) {
+    EXPECT_EQ(IncludeTrailingBackslash("C:\\a"), "C:\\a\\");
+    EXPECT_EQ(IncludeTrailingBackslash("C:\\a\\"), "C:\\a\\");
+    EXPECT_EQ(IncludeTrailingBackslash(""), "\\");
+    EXPECT_EQ(ExcludeTrailingBackslash("C:\\a\\"), "C:\\a");
+    EXPECT_EQ(ExcludeTrailingBackslash("C:\\a\\\\"), "C:\\a\\");
+    EXPECT_EQ(ExcludeTrailingBackslash("C:\\"), "C:");
+    EXPECT_EQ(ExcludeTrailingBackslash("C:\\a"), "C:\\a");
+    EXPECT_EQ(ExcludeTrailingBackslash(""), "");
+}
+
+TEST(SysErrorMessage, GivesTheSystemsTextWithoutTheLineBreak) {
+    const std::string text = SysErrorMessage(ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(text.empty());
+    EXPECT_NE(text.back(), '\n');
+    EXPECT_NE(text.back(), '\r');
+    EXPECT_EQ(SysErrorMessage(0x2000FFFF), "System error " + std::to_string(0x2000FFFF));
+}
+
 TEST(SplitCommandLine, SeparatesAtBlanksAndGroupsQuotedWords) {
     std::vector<std::string> expected = {"prog.exe", "00", "two words", "-i7", "ab cd"};
     EXPECT_EQ(SplitCommandLine("prog.exe  00 \"two words\"\t-i7 a\"b c\"d"), expected);

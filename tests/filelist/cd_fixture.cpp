@@ -1,0 +1,78 @@
+#include "cd_fixture.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+void MakeFolders(const std::string& path) {
+    for (size_t p = path.find('\\', 3); ; p = path.find('\\', p + 1)) {
+        const std::string prefix = path.substr(0, p);
+        if (!CreateDirectoryA(prefix.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error("cannot create " + prefix);
+        if (p == std::string::npos) return;
+    }
+}
+
+}  // namespace
+
+FixtureCD::FixtureCD() : m_root(m_dir / "CD") { MakeFolders(m_root); }
+
+const FixtureCD& FixtureCD::Folder(const std::string& relative) const {
+    MakeFolders(Path(relative));
+    return *this;
+}
+
+const FixtureCD& FixtureCD::File(const std::string& relative, const std::string& bytes) const {
+    const std::string path = Path(relative);
+    MakeFolders(path.substr(0, path.find_last_of('\\')));
+    WriteFileBytes(path, bytes);
+    return *this;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = entry.cFileName;
+        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        if (name != "." && name != ".." && (isFolder || !foldersOnly)) names.push_back(name);
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return names;
+}
+
+std::string CRLF(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+TTreeNode* FakeTreeView::AddChildRow(TTreeNode* parent, const std::string& text, DirNode* node) {
+    m_rows.push_back(std::make_unique<TTreeNode>());
+    TTreeNode* row = m_rows.back().get();
+    row->Text = text;
+    row->Node = node;
+    row->Parent = parent;
+    (parent ? parent->Children : TopRows).push_back(row);
+    return row;
+}
+
+void FakeTreeView::SetRow(TTreeNode* row, const std::string& text, DirNode* node) {
+    row->Text = text;
+    row->Node = node;
+}
+
+void FakeTreeView::SetStateImage(TTreeNode* row, int stateIndex) {
+    row->StateIndex = stateIndex;
+    ++StateChanges;
+}
+
+TTreeNode* FakeTreeView::NewTopRow(const std::string& text) { return AddChildRow(nullptr, text, nullptr); }
+
+}  // namespace testing_support
