@@ -27,7 +27,15 @@ class BenchModel : public TFormZKModel {
 protected:
     void WarningBox(const std::string& text) override { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
     int ShowMessageDlg(const std::string&, int) override { return 1; }
+    void SystemBox(const std::string& text, const std::string&, unsigned, bool) override { WarningBox(text); }
     bool IsRowTicked(int) override { return false; }
+    void SetRowTicked(int, bool) override {}
+    void SetRowStatus(int, const std::string&) override {}
+    void SetRowInstalledVersion(int, const std::string&) override {}
+    void ShowWorkingRow(int) override {}
+    void RepaintList() override {}
+    void ShowProgress(bool) override {}
+    void ShowMessageText(const std::string&) override {}
 };
 
 double Now() {

@@ -16,3 +16,5 @@ bool TFormZKModel::HasRecoverSwitch() const {
 }
 
 std::string TFormZKModel::ProgramFolder() const { return ExtractFilePath(ApplicationExeName()); }
+
+std::string TFormZKModel::ProgramFileName() const { return ExtractFileName(ApplicationExeName()); }
