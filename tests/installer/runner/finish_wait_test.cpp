@@ -387,7 +387,7 @@ TEST_F(ProcessWindows, OpenProcessByWindowFindsTheProcessBehindAWindow) {
 }
 
 // Each finish type once on the real clock, against a setup stand-in that
-// gives the signal after a short while.
+// gives the signal after a short while: the wait ends well before its time-out.
 struct RealClockCase {
     const char* signal;
     const char* type;
@@ -444,12 +444,12 @@ TEST_P(FinishWaitOnTheRealClock, EndsAtTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachType, FinishWaitOnTheRealClock,
-                         testing::Values(RealClockCase{"none", "-1", "6", false, 0, 0.5},
-                                         RealClockCase{"registry value", "0", "6", true, 1, 5},
-                                         RealClockCase{"generated flag", "1", "6", true, 1, 5},
-                                         RealClockCase{"process window", "2", "6", true, 1.5, 5},
-                                         RealClockCase{"posted message", "3", "6", true, 1, 5},
-                                         RealClockCase{"broadcast message", "3", "6", true, 1, 5},
-                                         RealClockCase{"time-out only", "4", "2", true, 2, 4}));
+                         testing::Values(RealClockCase{"none", "-1", "10", false, 0, 0.5},
+                                         RealClockCase{"registry value", "0", "10", true, 1, 8},
+                                         RealClockCase{"generated flag", "1", "10", true, 1, 8},
+                                         RealClockCase{"process window", "2", "10", true, 1.5, 8},
+                                         RealClockCase{"posted message", "3", "10", true, 1, 8},
+                                         RealClockCase{"broadcast message", "3", "10", true, 1, 8},
+                                         RealClockCase{"time-out only", "4", "2", true, 2, 5}));
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "runner_support.h"
 
+#include "registry.h"
+
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -160,6 +163,48 @@ ProgramFolder::ProgramFolder(const std::string& name, const std::string& module)
 }
 
 ProgramFolder::~ProgramFolder() = default;
+
+namespace {
+
+const char kRunOnce[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+
+std::atomic<int> rebootCount{0};
+std::atomic<UINT> rebootFlags{0};
+std::atomic<BOOL> rebootAnswer{TRUE};
+
+BOOL RecordReboot(UINT flags, DWORD) {
+    ++rebootCount;
+    rebootFlags = flags;
+    return rebootAnswer;
+}
+
+}  // namespace
+
+std::string RunOnceValue() {
+    TRegistry key;
+    key.SetRootKey(HKEY_CURRENT_USER);
+    if (!key.OpenKey(kRunOnce, false) || !key.ValueExists("TavoDorvane")) return "<none>";
+    return key.ReadString("TavoDorvane");
+}
+
+void ClearRunOnceValue() {
+    TRegistry key;
+    key.SetRootKey(HKEY_CURRENT_USER);
+    if (key.OpenKey(kRunOnce, false) && key.ValueExists("TavoDorvane")) key.DeleteValue("TavoDorvane");
+}
+
+RecordedReboots::RecordedReboots(BOOL answer) {
+    rebootCount = 0;
+    rebootFlags = 0;
+    rebootAnswer = answer;
+    m_previous = SetExitWindowsCall(RecordReboot);
+}
+
+RecordedReboots::~RecordedReboots() { SetExitWindowsCall(m_previous); }
+
+int RecordedReboots::Count() const { return rebootCount; }
+
+UINT RecordedReboots::LastFlags() const { return rebootFlags; }
 
 bool WaitUntil(const std::function<bool()>& done, double seconds) {
     const DWORD start = GetTickCount();

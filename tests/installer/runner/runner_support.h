@@ -14,6 +14,7 @@
 #include "catalogue_builder.h"
 #include "handles.h"
 #include "support/test_support.h"
+#include "util/system_helpers.h"
 #include "wait_clock.h"
 
 namespace testing_support {
@@ -123,6 +124,26 @@ private:
     TempDir m_dir;
     std::string m_path;
     ScratchKey m_tasks;
+};
+
+// The restart command under HKCU RunOnce "TavoDorvane"; "<none>" when there is
+// none. Tests that touch it take the lock "windir".
+std::string RunOnceValue();
+void ClearRunOnceValue();
+
+// Reboot requests are recorded while this lives, and answered with `answer`.
+class RecordedReboots {
+public:
+    explicit RecordedReboots(BOOL answer = TRUE);
+    ~RecordedReboots();
+    RecordedReboots(const RecordedReboots&) = delete;
+    RecordedReboots& operator=(const RecordedReboots&) = delete;
+
+    int Count() const;
+    UINT LastFlags() const;
+
+private:
+    ExitWindowsCall m_previous;
 };
 
 // Waits, up to `seconds` of real time, until `done` holds.
