@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "formzk_model.h"
+#include "windowless_model.h"
 #include "sysutils.h"
 
 namespace {
@@ -23,19 +23,11 @@ const char kCatalogue[] = "Kocd_bench.ini";
 const char kBenchKey[] = "Software\\TAVOBench";
 const REGSAM kCheckAccess = KEY_ALL_ACCESS | KEY_WOW64_64KEY;
 
-class BenchModel : public TFormZKModel {
-protected:
-    void WarningBox(const std::string& text) override { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
-    int ShowMessageDlg(const std::string&, int) override { return 1; }
-    void SystemBox(const std::string& text, const std::string&, unsigned, bool) override { WarningBox(text); }
-    bool IsRowTicked(int) override { return false; }
-    void SetRowTicked(int, bool) override {}
-    void SetRowStatus(int, const std::string&) override {}
-    void SetRowInstalledVersion(int, const std::string&) override {}
-    void ShowWorkingRow(int) override {}
-    void RepaintList() override {}
-    void ShowProgress(bool) override {}
-    void ShowMessageText(const std::string&) override {}
+class BenchModel : public TWindowlessModel {
+public:
+    BenchModel() {
+        report = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
+    }
 };
 
 double Now() {

@@ -11,31 +11,10 @@
 #include <cstdio>
 #include <string>
 
-#include "formzk_model.h"
+#include "windowless_model.h"
 #include "registry.h"
 
 namespace {
-
-class ProbeModel : public TFormZKModel {
-protected:
-    void WarningBox(const std::string& text) override { Box(text); }
-    int ShowMessageDlg(const std::string& text, int) override {
-        Box(text);
-        return 1;
-    }
-    void SystemBox(const std::string& text, const std::string&, unsigned, bool) override { Box(text); }
-    bool IsRowTicked(int) override { return false; }
-    void SetRowTicked(int, bool) override {}
-    void SetRowStatus(int, const std::string&) override {}
-    void SetRowInstalledVersion(int, const std::string&) override {}
-    void ShowWorkingRow(int) override {}
-    void RepaintList() override {}
-    void ShowProgress(bool) override {}
-    void ShowMessageText(const std::string&) override {}
-
-private:
-    static void Box(const std::string& text) { std::printf("box=%s\n", text.c_str()); }
-};
 
 std::string RunOnceValue() {
     TRegistry key;
@@ -58,7 +37,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command != "register" && command != "withdraw") return 2;
-    ProbeModel model;
+    TWindowlessModel model;
+    model.report = [](const std::string& text) { std::printf("box=%s\n", text.c_str()); };
     model.params.assign(argv + 2, argv + argc);
     model.RegisterResume(command == "register" ? 'w' : 'd');
     std::printf("runonce=%s\n", RunOnceValue().c_str());
