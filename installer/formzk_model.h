@@ -37,6 +37,14 @@ struct SetupCommand {
     std::string Text() const { return program + " " + arguments; }
 };
 
+// The values of TFormZKModel::runControl and TFormZKModel::workerState.
+namespace run_control {
+enum : int { idle = 0, running = 1, aborting = 2, paused = 3, finished = 5 };
+}
+namespace worker_state {
+enum : int { handled = 0, working = 1, aborted = 4, allDone = 5 };
+}
+
 class TFormZKModel {
 public:
     TFormZKModel();

@@ -20,9 +20,6 @@ const char kFailed[] = "2";
 // How often a paused worker looks at the run control again.
 const DWORD kPausePollMs = 50;
 
-enum RunControl { runIdle = 0, runRunning = 1, runAborting = 2, runPaused = 3 };
-enum WorkerState { workerWorking = 1, workerAborted = 4, workerAllDone = 5 };
-
 }  // namespace
 
 ITEM TFormZKModel::CopyItem(int index) const {
@@ -144,7 +141,7 @@ bool TFormZKModel::InstallItem(int index, const ITEM& item, bool& processStarted
 }
 
 void TFormZKModel::RunInstallList() {
-    workerState = workerWorking;
+    workerState = worker_state::working;
     UpdateRunStatuses();
     ShowProgress(true);
     for (int i = 0; i < itemCount; ++i) {
@@ -152,9 +149,9 @@ void TFormZKModel::RunInstallList() {
         if (item.Selected != "1" || item.Done != "0") continue;
         bool processStarted = false;
         if (!InstallItem(i, item, processStarted)) return;
-        while (runControl == runPaused) Sleep(kPausePollMs);
-        if (runControl == runAborting) {
-            workerState = workerAborted;
+        while (runControl == run_control::paused) Sleep(kPausePollMs);
+        if (runControl == run_control::aborting) {
+            workerState = worker_state::aborted;
             return;
         }
         if (processStarted && item.Install.Reboot == "1") {
@@ -164,7 +161,7 @@ void TFormZKModel::RunInstallList() {
         }
     }
     RepaintList();
-    workerState = workerAllDone;
+    workerState = worker_state::allDone;
     // From here on the main thread may already reload the records: only the
     // registration is left, which touches neither them nor any window.
     RegisterResume('d');

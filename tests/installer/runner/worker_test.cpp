@@ -9,6 +9,7 @@
 #include "catalogue_builder.h"
 #include "fake_model.h"
 #include "inifiles.h"
+#include "registry.h"
 #include "runner_support.h"
 #include "sysutils.h"
 
@@ -447,6 +448,29 @@ TEST_F(Worker, TheMainThreadAndTheWorkerShareTheRecordsUnderOneLock) {
     EXPECT_EQ(model.workerState, 5);
     for (int i = 0; i < kItems - 1; ++i) ASSERT_EQ(model.items[i]->Done, "2") << i;
     EXPECT_EQ(model.hooksUnderLock, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the run's end looks for it: HKLM RunOnce, as a 32-bit program sees it.
+TEST(SetupStandIn, LeavesTheRebootMarkerWhenToldTo) {
+    const char runOnce[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+    TRegistry key;
+    key.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (key.OpenKey(runOnce, false) && key.ValueExists("OBLU_UPDATE")) key.DeleteValue("OBLU_UPDATE");
+    TempDir dir;
+    SetupScript script;
+    script.install = {"reboot-marker"};
+    THandle process = StandInSetup(dir.Path(), script).Start("-s -a");
+    WaitForSingleObject(process.Get(), 10000);
+    DWORD code = 1;
+    GetExitCodeProcess(process.Get(), &code);
+    EXPECT_EQ(code, 0u);
+    ASSERT_TRUE(key.OpenKey(runOnce, false));
+    EXPECT_TRUE(key.ValueExists("OBLU_UPDATE"));
+    key.DeleteValue("OBLU_UPDATE");
 }
 
 }  // namespace
