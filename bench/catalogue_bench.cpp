@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench_clock.h"
-#include "formzk_model.h"
+#include "windowless_model.h"
 #include "sysutils.h"
 
 namespace {
@@ -24,11 +24,11 @@ const char kCatalogue[] = "Kocd_bench.ini";
 const char kBenchKey[] = "Software\\TAVOBench";
 const REGSAM kCheckAccess = KEY_ALL_ACCESS | KEY_WOW64_64KEY;
 
-class BenchModel : public TFormZKModel {
-protected:
-    void WarningBox(const std::string& text) override { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
-    int ShowMessageDlg(const std::string&, int) override { return 1; }
-    bool IsRowTicked(int) override { return false; }
+class BenchModel : public TWindowlessModel {
+public:
+    BenchModel() {
+        report = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
+    }
 };
 
 std::string ItemKey(int n) { return std::string(kBenchKey) + "\\Item" + std::to_string(n); }

@@ -38,6 +38,8 @@ int CompareCodeLists(const std::vector<int>& a, const std::vector<int>& b) {
 
 }  // namespace
 
+bool TFormZKModel::HasNoPrerequisites(const std::string& dependency) { return ReadCode(dependency) == kNoPrerequisites; }
+
 bool TFormZKModel::NeedsInstalling(const ITEM& item) {
     return IsNewerVersion(item.Version, item.OldVersion) || item.DefaultDriver;
 }
@@ -51,6 +53,8 @@ int TFormZKModel::CompareDependencyCodes(const std::string& codesA, const std::s
 // unreadable code shows nothing here: a row whose codes do not read counts as
 // unrelated, and the reading operations that act on the result report it.
 int TFormZKModel::FindBlockingPrerequisite(int index) {
+    std::lock_guard<TItemLock> guard(itemLock);
+    if (index < 0 || index >= itemCount) return -1;
     std::vector<int> own;
     try {
         own = ReadCodeList(items[index]->Dependency);
@@ -70,28 +74,39 @@ int TFormZKModel::FindBlockingPrerequisite(int index) {
 
 int TFormZKModel::CollectPrerequisites(int index, TStringList& list) {
     int count = 0;
-    try {
-        const std::string& dependency = items[index]->Dependency;
-        if (ReadCode(dependency) == kNoPrerequisites) return 0;
-        std::vector<int> own = ReadCodeList(dependency);
-        for (int i = 0; i < itemCount; ++i) {
-            const ITEM& other = *items[i];
-            if (CompareCodeLists(own, ReadCodeList(other.Dependency)) != -1) continue;
-            list.Add(other.Number);
-            if (NeedsInstalling(other)) ++count;
+    bool unreadable = false;
+    {
+        std::lock_guard<TItemLock> guard(itemLock);
+        if (index < 0 || index >= itemCount) return 0;
+        try {
+            const std::string& dependency = items[index]->Dependency;
+            if (HasNoPrerequisites(dependency)) return 0;
+            std::vector<int> own = ReadCodeList(dependency);
+            for (int i = 0; i < itemCount; ++i) {
+                const ITEM& other = *items[i];
+                if (CompareCodeLists(own, ReadCodeList(other.Dependency)) != -1) continue;
+                list.Add(other.Number);
+                if (NeedsInstalling(other)) ++count;
+            }
+        } catch (const EConvertError&) {
+            unreadable = true;
         }
-    } catch (const EConvertError&) {
-        WarningBox("Dependency check error on item " + IntToStr(index));
     }
+    if (unreadable) WarningBox("Dependency check error on item " + IntToStr(index));
     return count;
 }
 
 int TFormZKModel::SyncSelection() {
+    // The ticks come from the window, without the lock.
+    std::vector<bool> ticks;
+    for (int i = 0; i < itemCount; ++i) ticks.push_back(IsRowTicked(i));
     int count = 0;
-    for (int i = 0; i < itemCount; ++i) {
-        bool ticked = IsRowTicked(i);
-        items[i]->Selected = ticked ? "1" : "0";
-        if (ticked) ++count;
+    {
+        std::lock_guard<TItemLock> guard(itemLock);
+        for (int i = 0; i < itemCount; ++i) {
+            items[i]->Selected = ticks[i] ? "1" : "0";
+            if (ticks[i]) ++count;
+        }
     }
     selectedCount = count;
     return count;

@@ -19,3 +19,4 @@ bool TFormZKModel::HasRecoverSwitch() const {
 std::string TFormZKModel::ProgramFolder() const { return ExtractFilePath(ApplicationExeName()); }
 
 std::string TFormZKModel::WindowsFilePath(const std::string& name) { return FileInWindowsDir(name); }
+std::string TFormZKModel::ProgramFileName() const { return ExtractFileName(ApplicationExeName()); }

@@ -39,17 +39,23 @@ bool TFormZKModel::WriteLogIni() {
     }
     SyncSelection();
 
+    // The keys in list order, taken under the item lock and written after it.
+    std::vector<std::pair<std::string, std::string>> keys;
+    {
+        std::lock_guard<TItemLock> guard(itemLock);
+        for (const auto& item : items) {
+            std::string prefix = "(" + item->Number + ")";
+            keys.emplace_back(prefix + "Selected", item->Selected);
+            keys.emplace_back(prefix + "Done", item->Done);
+            keys.emplace_back(prefix + "OldVersion", item->OldVersion);
+            keys.emplace_back(prefix + "isUninstalled", item->isUninstalled);
+        }
+    }
     // Each key is written on its own; a key that is refused raises the INI
     // file's error and leaves the keys before it written and the rest as the
     // log had them.
     TIniFile log(logPath);
     log.WriteInteger(kSetupItem, "Support Dorvane", supportFlag);
-    for (const auto& item : items) {
-        std::string prefix = "(" + item->Number + ")";
-        log.WriteString(kSetupItem, prefix + "Selected", OneLine(item->Selected));
-        log.WriteString(kSetupItem, prefix + "Done", OneLine(item->Done));
-        log.WriteString(kSetupItem, prefix + "OldVersion", OneLine(item->OldVersion));
-        log.WriteString(kSetupItem, prefix + "isUninstalled", OneLine(item->isUninstalled));
-    }
+    for (const auto& [key, value] : keys) log.WriteString(kSetupItem, key, OneLine(value));
     return true;
 }

@@ -25,6 +25,7 @@ void Fill(FakeModel& model, std::initializer_list<Row> rows) {
         item->Installable = r.installable;
         item->Version = r.needsInstalling ? "2.0" : "1.0";
         item->OldVersion = r.installed || !r.needsInstalling ? "1.0" : "";
+        item->Done = "0";
         model.items.push_back(std::move(item));
     }
     model.itemCount = n;
@@ -138,6 +139,126 @@ TEST(SyncSelection, CopiesTheTicksIntoTheRecords) {
     EXPECT_EQ(model.items[0]->Selected, "1");
     EXPECT_EQ(model.items[1]->Selected, "0");
     EXPECT_EQ(model.items[2]->Selected, "1");
+}
+
+}  // namespace
+
+namespace {
+
+struct TickCase {
+    const char* what;
+    std::initializer_list<Row> rows;
+    std::vector<bool> ticks;  // before the change; the changed row included
+    int index;
+    bool ticked;
+    std::vector<std::string> screen;
+    std::vector<std::string> warnings = {};
+};
+
+TEST(PropagateDependencies, ATickTicksTheItemsOwnPrerequisitesThatDorvaneCanInstall) {
+    const TickCase cases[] = {
+        {"those that need installing", {{"0x10"}, {"0x11"}, {"0x12", false}}, {true, false, false}, 0, true,
+         {"tick 1 1"}},
+        {"never one that is greyed", {{"0x10"}, {"0x11", true, false}, {"0x12"}}, {true, false, false}, 0, true,
+         {"tick 2 1"}},
+        {"not carried over further", {{"0x10"}, {"0x11,0x20"}, {"0x21"}}, {true, false, false}, 0, true,
+         {"tick 1 1"}},
+        {"none for 0xff", {{"0xff"}, {"0xff"}}, {true, false}, 0, true, {}},
+        {"a code that does not read ends the walk",
+         {{"0x10"}, {"0x11"}, {"bad"}, {"0x12"}}, {true, false, false, false}, 0, true, {"tick 1 1"},
+         {"Dependency check error on item 0"}},
+    };
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeModel model;
+        Fill(model, c.rows);
+        model.ticks = c.ticks;
+        model.PropagateDependencies(c.index, c.ticked);
+        EXPECT_EQ(model.screen, c.screen);
+        EXPECT_EQ(model.warnings, c.warnings);
+        EXPECT_TRUE(model.dialogs.empty());
+    }
+}
+
+TEST(PropagateDependencies, ATickOnAnItemThatIsDoneChangesNothing) {
+    FakeModel model;
+    Fill(model, {{"0x10"}, {"0x11"}});
+    model.items[0]->Done = "1";
+    model.PropagateDependencies(0, true);
+    EXPECT_TRUE(model.screen.empty());
+}
+
+TEST(PropagateDependencies, UntickingAPrerequisiteAsksAndTicksItAgainUnlessTheAnswerIsYes) {
+    const std::string question =
+        "Please install this item before installing the following drivers\nItem 1\nItem 2\n\n"
+        "Are you sure to cancel this item?";
+    for (int answer : {6, 7, 2}) {
+        SCOPED_TRACE(answer);
+        FakeModel model;
+        // Item 4 depends on item 3 too, but it is not ticked; item 5 is done.
+        Fill(model, {{"0x10"}, {"0x11"}, {"0x12"}, {"0x13"}, {"0x10"}});
+        model.items[4]->Done = "1";
+        model.ticks = {true, true, false, false, true};
+        model.answers = {answer};
+        model.PropagateDependencies(2, false);
+        ASSERT_EQ(model.dialogs.size(), 1u);
+        EXPECT_EQ(model.dialogs[0].text, question);
+        EXPECT_EQ(model.dialogs[0].buttons, 1);
+        EXPECT_EQ(model.screen, answer == 6 ? std::vector<std::string>{} : std::vector<std::string>{"tick 2 1"});
+    }
+}
+
+TEST(PropagateDependencies, UntickingAsksNothingWhenTheItemNeedsNoInstallOrNothingDependsOnIt) {
+    for (bool needsInstalling : {false, true}) {
+        FakeModel model;
+        Fill(model, {{"0x10"}, {"0x12", needsInstalling}, {"0x20"}});
+        model.ticks = {needsInstalling ? false : true, false, true};
+        model.PropagateDependencies(1, false);
+        EXPECT_TRUE(model.dialogs.empty());
+        EXPECT_TRUE(model.screen.empty());
+    }
+}
+
+TEST(DependencyRules, ARowIndexOutsideTheListReadsNothing) {
+    FakeModel model;
+    Fill(model, {{"0x10"}, {"0x11", true, false}});
+    model.ticks = {true, true};
+    for (int index : {-1, 2, 1000}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(model.FindBlockingPrerequisite(index), -1);
+        TStringList list;
+        EXPECT_EQ(model.CollectPrerequisites(index, list), 0);
+        EXPECT_EQ(list.Count(), 0);
+        model.PropagateDependencies(index, true);
+        model.PropagateDependencies(index, false);
+    }
+    EXPECT_TRUE(model.screen.empty());
+    EXPECT_TRUE(model.warnings.empty());
+    EXPECT_TRUE(model.dialogs.empty());
+}
+
+TEST(CountRequiredReboots, CountsTheTickedItemsStepsThatReboot) {
+    FakeModel model;
+    Fill(model, {{"0xff"}, {"0xff"}, {"0xff"}, {"0xff"}, {"0xff"}});
+    const struct {
+        const char* selected;
+        const char* installReboot;
+        const char* uninstallReboot;
+        const char* upgradeType;
+    } items[] = {
+        {"1", "1", "1", "3"},   // 2
+        {"1", "-1", "1", "2"},  // 0: type 2 never uninstalls
+        {"1", "01", "1", "-1"}, // 1: "01" is no "1"; type -1 still counts the uninstall
+        {"0", "1", "1", "1"},   // 0: not ticked
+        {"1", "-1", "1", "0"},  // 0
+    };
+    for (int i = 0; i < 5; ++i) {
+        model.items[i]->Selected = items[i].selected;
+        model.items[i]->Install.Reboot = items[i].installReboot;
+        model.items[i]->Uninstall.Reboot = items[i].uninstallReboot;
+        model.items[i]->UpgradeType = items[i].upgradeType;
+    }
+    EXPECT_EQ(model.CountRequiredReboots(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// Stand-in for the task-scheduler module. It keeps each task as a registry
+// key, where the resume launcher Loading.exe finds it; the INI file beside the
+// module (VeZoveRaded.ini) may name that place:
+//
+//   [Tasks]
+//   Key=HKEY_CURRENT_USER\Software\TAVO\Scheduled Tasks
+//
+// A task named N is the sub-key N with the string values "Program" and
+// "Arguments". Both entries return 0 on success, otherwise the registry's
+// error code.
+#include <windows.h>
+
+#include <string>
+
+#include "standin_support.h"
+
+namespace {
+
+HMODULE self = nullptr;
+
+const char kDefaultStore[] = "HKEY_CURRENT_USER\\Software\\TAVO\\Scheduled Tasks";
+
+bool OpenStore(HKEY& key, standin::RegistryPlace& place) {
+    const std::string store = standin::ScriptValue(standin::ScriptPath(self), "Tasks", "Key", kDefaultStore);
+    if (!standin::ParseRegistryPlace(store, place)) return false;
+    return RegCreateKeyExW(place.root, standin::Wide(place.subKey).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | place.view,
+                           nullptr, &key, nullptr) == ERROR_SUCCESS;
+}
+
+LONG SetText(HKEY key, const wchar_t* name, const wchar_t* text) {
+    const std::wstring value = text ? text : L"";
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace
+
+extern "C" {
+
+int __stdcall RegisterScheduledTask(const wchar_t* taskName, const wchar_t* program, const wchar_t* arguments) {
+    HKEY store;
+    standin::RegistryPlace place;
+    if (!taskName || !OpenStore(store, place)) return ERROR_INVALID_PARAMETER;
+    HKEY task;
+    LONG result = RegCreateKeyExW(store, taskName, 0, nullptr, 0, KEY_ALL_ACCESS | place.view, nullptr, &task, nullptr);
+    RegCloseKey(store);
+    if (result != ERROR_SUCCESS) return result;
+    result = SetText(task, L"Program", program);
+    if (result == ERROR_SUCCESS) result = SetText(task, L"Arguments", arguments);
+    RegCloseKey(task);
+    return result;
+}
+
+int __stdcall DeleteScheduleTask(const wchar_t* taskName) {
+    HKEY store;
+    standin::RegistryPlace place;
+    if (!taskName || !OpenStore(store, place)) return ERROR_INVALID_PARAMETER;
+    const LONG result = RegDeleteTreeW(store, taskName);
+    RegCloseKey(store);
+    return result;
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        self = instance;
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
+
+}  // extern "C"
