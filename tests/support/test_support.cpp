@@ -130,6 +130,41 @@ RunResult RunProgram(const std::string& commandLine, const std::string& workDir)
     return result;
 }
 
+StartedProgram::StartedProgram(const std::string& commandLine, const std::string& workDir) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::vector<char> cmd(commandLine.begin(), commandLine.end());
+    cmd.push_back('\0');
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workDir.empty() ? nullptr : workDir.c_str(), &si, &pi))
+        throw std::runtime_error("cannot start: " + commandLine);
+    THandle thread(pi.hThread);
+    m_process.Reset(pi.hProcess);
+    m_processId = pi.dwProcessId;
+}
+
+StartedProgram::~StartedProgram() {
+    if (WaitForSingleObject(m_process.Get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_process.Get(), 1);
+        WaitForSingleObject(m_process.Get(), 5000);
+    }
+}
+
+bool StartedProgram::WaitForExit(unsigned long timeoutMs, unsigned long& exitCode) {
+    if (WaitForSingleObject(m_process.Get(), timeoutMs) != WAIT_OBJECT_0) return false;
+    DWORD code = 0;
+    GetExitCodeProcess(m_process.Get(), &code);
+    exitCode = code;
+    return true;
+}
+
+std::unique_ptr<StartedProgram> StartTestProgram(const std::string& program, const std::string& arguments,
+                                                 const std::string& workDir) {
+    return std::make_unique<StartedProgram>(Quote(TestsDir() + program) + (arguments.empty() ? "" : " " + arguments),
+                                            workDir);
+}
+
 std::vector<std::string> OutputLines(const std::string& output) {
     std::vector<std::string> lines;
     size_t start = 0;

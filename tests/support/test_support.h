@@ -2,8 +2,11 @@
 // running a built program as a child process with its output captured.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "handles.h"
 
 namespace testing_support {
 
@@ -51,6 +54,30 @@ RunResult RunProgram(const std::string& commandLine, const std::string& workDir 
 // quoted as needed.
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments,
                           const std::string& workDir = "");
+
+// A program started without waiting for it, for tests that talk to it while
+// it runs (its windows, its probe). Ended by force when the object goes and
+// it still runs.
+class StartedProgram {
+public:
+    // Throws std::runtime_error when the program cannot be started.
+    explicit StartedProgram(const std::string& commandLine, const std::string& workDir = "");
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    unsigned long ProcessId() const { return m_processId; }
+    // True when it ended within timeoutMs, with its exit code.
+    bool WaitForExit(unsigned long timeoutMs, unsigned long& exitCode);
+
+private:
+    THandle m_process;
+    unsigned long m_processId = 0;
+};
+
+// Starts a test program or probe of the build (in TestsDir()).
+std::unique_ptr<StartedProgram> StartTestProgram(const std::string& program, const std::string& arguments,
+                                                 const std::string& workDir = "");
 
 // The lines of a program's output, each ended by CR LF (the console's text
 // mode); a last line without an ending is left out.

@@ -140,8 +140,9 @@ TEST_F(Worker, InstallsTheTickedItemsInOrderAndShowsEachStep) {
     EXPECT_EQ(model.doneCount, 2);
     EXPECT_EQ(model.currentIndex, 2);
     EXPECT_EQ(model.WorkerFailure(), "");
-    // The signals ended the waits, not their time-outs.
-    EXPECT_LT(clock.Elapsed(), 60);
+    // The signals ended the waits, not their time-outs: a single time-out
+    // would take 120 seconds of the clock, however loaded the machine is.
+    EXPECT_LT(clock.Elapsed(), 120);
     EXPECT_TRUE(model.boxes.empty());
     EXPECT_EQ(model.hooksUnderLock, 0);
     EXPECT_EQ(reboots.Count(), 0);

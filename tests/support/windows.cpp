@@ -1,0 +1,115 @@
+#include "support/windows.h"
+
+#include <algorithm>
+
+namespace testing_support {
+
+namespace {
+
+struct Search {
+    DWORD processId;
+    std::string className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<Search*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && (search->className.empty() || WindowClass(window) == search->className))
+        search->found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::string WindowText(HWND window) {
+    char text[4096] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string WindowClass(HWND window) {
+    char name[256] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className) {
+    Search search{processId, className, {}};
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        for (HWND window : ProcessWindows(processId, className))
+            if (IsWindowVisible(window) && (caption.empty() || WindowText(window) == caption)) return window;
+        if (GetTickCount() - start > timeoutMs) return nullptr;
+        Sleep(20);
+    }
+}
+
+std::vector<ShownDialog> VisibleDialogs(DWORD processId) {
+    std::vector<ShownDialog> dialogs;
+    for (HWND window : ProcessWindows(processId, "#32770")) {
+        if (!IsWindowVisible(window)) continue;
+        ShownDialog d;
+        d.window = window;
+        d.caption = WindowText(window);
+        // A message box's text is its static control 0xFFFF.
+        if (HWND text = GetDlgItem(window, 0xFFFF)) d.text = WindowText(text);
+        dialogs.push_back(d);
+    }
+    return dialogs;
+}
+
+void PressDialogButton(HWND dialog, int buttonId) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
+}
+
+DialogAnswerer::DialogAnswerer(int buttonId, DWORD processId)
+    : m_button(buttonId), m_processId(processId), m_thread([this] { Watch(); }) {}
+
+DialogAnswerer::~DialogAnswerer() {
+    m_stop = true;
+    m_thread.join();
+}
+
+void DialogAnswerer::Watch() {
+    while (!m_stop) {
+        for (const ShownDialog& d : VisibleDialogs(m_processId)) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (std::find(m_answered.begin(), m_answered.end(), d.window) != m_answered.end()) continue;
+            m_answered.push_back(d.window);
+            m_seen.push_back(d);
+            PressDialogButton(d.window, m_button);
+        }
+        // A window handle may come back for the next box once this one is gone.
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_answered.erase(std::remove_if(m_answered.begin(), m_answered.end(),
+                                            [](HWND w) { return !IsWindow(w) || !IsWindowVisible(w); }),
+                             m_answered.end());
+        }
+        Sleep(20);
+    }
+}
+
+std::vector<ShownDialog> DialogAnswerer::Seen() const {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_seen;
+}
+
+bool DialogAnswerer::WaitForCount(size_t count, DWORD timeoutMs) const {
+    DWORD start = GetTickCount();
+    while (Seen().size() < count) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,63 @@
+// Finding and answering the windows of a process under test: its top-level
+// windows, and the message boxes and dialogs it shows (class "#32770"),
+// whose caption and text can be read and whose buttons can be pressed from
+// another thread or process.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+// Top-level windows of the process, visible or not, of the given class
+// (any class when empty).
+std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className = "");
+// Waits up to timeoutMs for a visible top-level window of the process with
+// that class (any when empty) and caption (any when empty); null when none.
+HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption, DWORD timeoutMs);
+
+std::string WindowText(HWND window);
+std::string WindowClass(HWND window);
+
+struct ShownDialog {
+    HWND window = nullptr;
+    std::string caption;
+    std::string text;  // a message box's text
+};
+
+// The visible dialogs (message boxes included) of the process.
+std::vector<ShownDialog> VisibleDialogs(DWORD processId);
+// Presses the button with that id (IDOK, IDYES, ...) of a dialog.
+void PressDialogButton(HWND dialog, int buttonId);
+
+// Watches the process's dialogs from a thread of its own and presses
+// `buttonId` on each as it appears, remembering what it saw, until it goes.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(int buttonId = IDOK, DWORD processId = GetCurrentProcessId());
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    std::vector<ShownDialog> Seen() const;
+    // Waits up to timeoutMs until `count` dialogs have been answered.
+    bool WaitForCount(size_t count, DWORD timeoutMs) const;
+
+private:
+    void Watch();
+
+    int m_button;
+    DWORD m_processId;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_lock;
+    std::vector<ShownDialog> m_seen;
+    std::vector<HWND> m_answered;
+    std::thread m_thread;
+};
+
+}  // namespace testing_support

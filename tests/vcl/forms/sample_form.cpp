@@ -1,0 +1,73 @@
+#include "sample_form.h"
+
+const TFormBinding<TSampleForm> TSampleForm::Binding = {
+    {"imgBack", &TSampleForm::imgBack},
+    {"imgFront", &TSampleForm::imgFront},
+    {"lblText", &TSampleForm::lblText},
+    {"FormCreate", &TSampleForm::FormCreate},
+    {"imgClick", &TSampleForm::imgClick},
+    {"imgMouseDown", &TSampleForm::imgMouseDown},
+    {"imgMouseMove", &TSampleForm::imgMouseMove},
+    {"imgMouseUp", &TSampleForm::imgMouseUp},
+    {"FormClose", &TSampleForm::FormClose},
+};
+
+std::string SampleLayout(const std::string& formSettings, const std::string& components) {
+    return "object SampleForm: TSampleForm\n" + formSettings +
+           "  object imgBack: TImage\n"
+           "    Width = 100\n"
+           "    Height = 100\n"
+           "    OnClick = imgClick\n"
+           "  end\n"
+           "  object imgFront: TImage\n"
+           "    Left = 150\n"
+           "    Width = 20\n"
+           "    Height = 20\n"
+           "  end\n"
+           "  object lblText: TLabel\n"
+           "    Left = 200\n"
+           "  end\n" +
+           components + "end\n";
+}
+
+std::string NameOf(TObject* sender) {
+    auto* component = dynamic_cast<TComponent*>(sender);
+    return component ? component->Name() : "?";
+}
+
+TSampleForm::TSampleForm(TComponent* owner) : TForm(owner) { LoadLayout("SAMPLE_LAYOUT", Binding); }
+
+TSampleForm::TSampleForm(TComponent* owner, const std::string& layout) : TForm(owner) {
+    LoadLayoutText(layout, Binding);
+}
+
+void TSampleForm::FormCreate(TObject* sender) { log.push_back("create " + NameOf(sender)); }
+
+void TSampleForm::imgClick(TObject* sender) { log.push_back("click " + NameOf(sender)); }
+
+void TSampleForm::imgMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    log.push_back("down " + NameOf(sender) + " " + std::to_string(button) + " " + std::to_string(shift.Flags()) + " " +
+                  std::to_string(x) + "," + std::to_string(y));
+}
+
+void TSampleForm::imgMouseMove(TObject* sender, TShiftState shift, int x, int y) {
+    log.push_back("move " + NameOf(sender) + " " + std::to_string(shift.Flags()) + " " + std::to_string(x) + "," +
+                  std::to_string(y));
+}
+
+void TSampleForm::imgMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    log.push_back("up " + NameOf(sender) + " " + std::to_string(button) + " " + std::to_string(shift.Flags()) + " " +
+                  std::to_string(x) + "," + std::to_string(y));
+}
+
+void TSampleForm::FormClose(TObject* sender, TCloseAction& action) {
+    log.push_back("close " + NameOf(sender) + " " + std::to_string(action));
+}
+
+const TFormBinding<TBareForm> TBareForm::Binding = {
+    {"Clicked", &TBareForm::Clicked},
+};
+
+TBareForm::TBareForm(TComponent* owner, const std::string& layout) : TForm(owner) { LoadLayoutText(layout, Binding); }
+
+void TBareForm::Clicked(TObject* sender) { log.push_back("click " + NameOf(sender)); }

@@ -1,0 +1,7 @@
+#include "picture.h"
+
+TPicture::TPicture() {
+    m_bitmap.OnChange = [this] {
+        if (OnChange) OnChange();
+    };
+}
