@@ -5,8 +5,5 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/wine-session.sh"
-if [ -z "${BENCH_WINE_SESSION:-}" ]; then
-  wine_session_begin
-  trap wine_session_end EXIT
-fi
+wine_session_join
 wine "$BUILD_DIR/bench/catalogue_bench.exe"

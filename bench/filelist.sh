@@ -6,10 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/wine-session.sh"
-if [ -z "${BENCH_WINE_SESSION:-}" ]; then
-  wine_session_begin
-  trap wine_session_end EXIT
-fi
+wine_session_join
 data="$BUILD_DIR/bench-data/filelist"
 mkdir -p "$data"
 wine "$BUILD_DIR/bench/filelist_bench.exe" "$(winepath -w "$data")"

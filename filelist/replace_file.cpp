@@ -4,27 +4,11 @@
 
 #include <algorithm>
 
+#include "file_write.h"
 #include "handles.h"
 #include "sysutils.h"
 
 namespace {
-
-// One WriteFile moves at most a DWORD's worth.
-const size_t kMaxTransfer = 0x40000000;
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        DWORD written = 0;
-        if (!WriteFile(file, data, static_cast<DWORD>(std::min(left, kMaxTransfer)), &written, nullptr) ||
-            written == 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
 
 // The error of the last failed call, never 0.
 DWORD LastError() {
@@ -44,7 +28,7 @@ unsigned long WriteFileReplacing(const std::string& path, const std::string& byt
 
     THandle file(CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD error = ERROR_SUCCESS;
-    if (!file || !WriteAll(file.Get(), bytes)) error = LastError();
+    if (!file || !WriteFileAll(file.Get(), bytes.data(), bytes.size())) error = LastError();
     if (!file.Close() && error == ERROR_SUCCESS) error = LastError();
     if (error == ERROR_SUCCESS && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) error = LastError();
     if (error != ERROR_SUCCESS) DeleteFileA(temporary);

@@ -70,3 +70,13 @@ wine_session_end() {
     rm -f "$BUILD_DIR/xvfb.display"
   fi
 }
+
+# For a script that runs alone or under one that holds a session already and
+# says so in BENCH_WINE_SESSION: begins a session only when none is shared, and
+# ends it when the script exits.
+wine_session_join() {
+  if [ -z "${BENCH_WINE_SESSION:-}" ]; then
+    wine_session_begin
+    trap wine_session_end EXIT
+  fi
+}

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "file_write.h"
+
 namespace {
 
-// One ReadFile or WriteFile moves at most a DWORD's worth.
+// One ReadFile moves at most a DWORD's worth.
 const std::size_t kMaxTransfer = 0x40000000;
 
 }  // namespace
@@ -16,16 +18,6 @@ bool SwapIo::Read(HANDLE file, char* buffer, std::size_t size, std::size_t& got)
     return ok != 0;
 }
 
-bool SwapIo::Write(HANDLE file, const char* data, std::size_t size) {
-    while (size > 0) {
-        DWORD written = 0;
-        if (!WriteFile(file, data, static_cast<DWORD>(std::min(size, kMaxTransfer)), &written, nullptr) ||
-            written == 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
+bool SwapIo::Write(HANDLE file, const char* data, std::size_t size) { return WriteFileAll(file, data, size); }
 
 bool SwapIo::Close(THandle& file) { return file.Close(); }
