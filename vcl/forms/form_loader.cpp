@@ -4,17 +4,24 @@
 #include <map>
 
 #include "animate.h"
+#include "button.h"
+#include "edit.h"
 #include "form.h"
 #include "groupbox.h"
 #include "image.h"
 #include "imagelist.h"
 #include "label.h"
+#include "listbox.h"
 #include "listview.h"
+#include "menus.h"
 #include "panel.h"
 #include "radiobutton.h"
+#include "savedialog.h"
 #include "scrollbox.h"
 #include "splitter.h"
 #include "timer.h"
+#include "treeview.h"
+#include "updown.h"
 
 namespace {
 
@@ -33,7 +40,11 @@ const std::map<std::string, TFactory>& Classes() {
         {"TLabel", Make<TLabel>()},           {"TListView", Make<TListView>()},
         {"TPanel", Make<TPanel>()},           {"TRadioButton", Make<TRadioButton>()},
         {"TScrollBox", Make<TScrollBox>()},   {"TSplitter", Make<TSplitter>()},
-        {"TTimer", Make<TTimer>()},
+        {"TTimer", Make<TTimer>()},           {"TButton", Make<TButton>()},
+        {"TEdit", Make<TEdit>()},             {"TUpDown", Make<TUpDown>()},
+        {"TListBox", Make<TListBox>()},       {"TTreeView", Make<TTreeView>()},
+        {"TPopupMenu", Make<TPopupMenu>()},   {"TMenuItem", Make<TMenuItem>()},
+        {"TSaveDialog", Make<TSaveDialog>()},
     };
     return classes;
 }

@@ -191,3 +191,16 @@ TEST_F(List, TheCursorIsTheListsOwn) {
     list->SetCursor(crDefault);
     EXPECT_EQ(Ask("Cursor"), "crDefault");
 }
+
+TEST_F(List, MakeVisibleScrollsARowIntoView) {
+    form->Show();
+    for (int i = 3; i < 60; ++i) list->Items().Add()->SetCaption(IntToStr(i));
+    EXPECT_EQ(SendMessageA(list->Handle(), LVM_GETTOPINDEX, 0, 0), 0);
+    list->Items().Item(59)->MakeVisible(false);
+    int top = static_cast<int>(SendMessageA(list->Handle(), LVM_GETTOPINDEX, 0, 0));
+    int perPage = static_cast<int>(SendMessageA(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_GT(top, 0);
+    EXPECT_GE(top + perPage, 60);
+    list->Repaint();
+    EXPECT_FALSE(GetUpdateRect(list->Handle(), nullptr, FALSE));
+}
