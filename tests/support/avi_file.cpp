@@ -78,12 +78,13 @@ std::string AviFile(int width, int height, int frames, const std::function<COLOR
             bits += row;
         }
         index += "00db";
-        Put32(index, 0x10);                                  // AVIIF_KEYFRAME
+        Put32(index, 0x10);                                    // AVIIF_KEYFRAME
         Put32(index, static_cast<unsigned>(4 + movi.size()));  // from the "movi" type
         Put32(index, frameSize);
         movi += Chunk("00db", bits);
     }
-    std::string body = "AVI " + List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf))) +
+    std::string body = "AVI " +
+                       List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf))) +
                        List("movi", movi) + Chunk("idx1", index);
     return Chunk("RIFF", body);
 }

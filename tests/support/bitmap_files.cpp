@@ -60,8 +60,8 @@ std::string PaletteBitmap(int width, int height, int bits, const std::vector<COL
         for (int x = 0; x < width; ++x) {
             int bit = x * bits;
             int shift = 8 - bits - bit % 8;
-            row[static_cast<size_t>(bit / 8)] =
-                static_cast<char>(static_cast<unsigned char>(row[static_cast<size_t>(bit / 8)]) | (index(x, y) << shift));
+            row[static_cast<size_t>(bit / 8)] = static_cast<char>(
+                static_cast<unsigned char>(row[static_cast<size_t>(bit / 8)]) | (index(x, y) << shift));
         }
         rows += row;
     }

@@ -78,8 +78,8 @@ public:
 private:
     void Replace(TBitmapHandle handle);
     void Changed();
-    static TBitmapHandle CreateSection(int width, int height, int bitsPerPixel,
-                                       const std::vector<RGBQUAD>& colors, void** bits);
+    static TBitmapHandle CreateSection(int width, int height, int bitsPerPixel, const std::vector<RGBQUAD>& colors,
+                                       void** bits);
     int Stride() const { return ((m_width * m_bitsPerPixel + 31) / 32) * 4; }
     // Copies the rows of `source` (same size and format) into the bits of a
     // bottom-up section.

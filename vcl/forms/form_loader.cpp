@@ -35,15 +35,24 @@ TFactory Make() {
 // Every class a layout can name.
 const std::map<std::string, TFactory>& Classes() {
     static const std::map<std::string, TFactory> classes = {
-        {"TAnimate", Make<TAnimate>()},       {"TGroupBox", Make<TGroupBox>()},
-        {"TImage", Make<TImage>()},           {"TImageList", Make<TImageList>()},
-        {"TLabel", Make<TLabel>()},           {"TListView", Make<TListView>()},
-        {"TPanel", Make<TPanel>()},           {"TRadioButton", Make<TRadioButton>()},
-        {"TScrollBox", Make<TScrollBox>()},   {"TSplitter", Make<TSplitter>()},
-        {"TTimer", Make<TTimer>()},           {"TButton", Make<TButton>()},
-        {"TEdit", Make<TEdit>()},             {"TUpDown", Make<TUpDown>()},
-        {"TListBox", Make<TListBox>()},       {"TTreeView", Make<TTreeView>()},
-        {"TPopupMenu", Make<TPopupMenu>()},   {"TMenuItem", Make<TMenuItem>()},
+        {"TAnimate", Make<TAnimate>()},
+        {"TGroupBox", Make<TGroupBox>()},
+        {"TImage", Make<TImage>()},
+        {"TImageList", Make<TImageList>()},
+        {"TLabel", Make<TLabel>()},
+        {"TListView", Make<TListView>()},
+        {"TPanel", Make<TPanel>()},
+        {"TRadioButton", Make<TRadioButton>()},
+        {"TScrollBox", Make<TScrollBox>()},
+        {"TSplitter", Make<TSplitter>()},
+        {"TTimer", Make<TTimer>()},
+        {"TButton", Make<TButton>()},
+        {"TEdit", Make<TEdit>()},
+        {"TUpDown", Make<TUpDown>()},
+        {"TListBox", Make<TListBox>()},
+        {"TTreeView", Make<TTreeView>()},
+        {"TPopupMenu", Make<TPopupMenu>()},
+        {"TMenuItem", Make<TMenuItem>()},
         {"TSaveDialog", Make<TSaveDialog>()},
     };
     return classes;
@@ -100,7 +109,8 @@ private:
         for (auto& field : m_bindings.fields) {
             if (field.name != object.name) continue;
             if (!field.assign(component))
-                throw Fail(object.line, object.name, "the form's field " + field.name + " is not of class " + object.className);
+                throw Fail(object.line, object.name,
+                           "the form's field " + field.name + " is not of class " + object.className);
             field.assigned = true;
         }
     }
@@ -149,7 +159,8 @@ void LoadFormLayout(TForm& form, const std::string& text, const std::string& sou
         context.ResolveReferences();
         for (const auto& field : bindings.fields)
             if (!field.assigned)
-                throw EFormLayoutError(formClass + ": the form's field " + field.name + " has no component in the layout");
+                throw EFormLayoutError(formClass + ": the form's field " + field.name +
+                                       " has no component in the layout");
         form.HandleNeeded();
     } catch (...) {
         form.EndLoading();

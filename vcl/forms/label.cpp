@@ -5,7 +5,8 @@
 
 TAlignment DesignAlignment(const TLayoutValue& value, const std::string& property) {
     return DesignEnum<TAlignment>(
-        value, property, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+        value, property,
+        {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
 }
 
 const char* AlignmentName(TAlignment alignment) {
@@ -105,7 +106,8 @@ bool TLabel::SetDesignProperty(const std::string& name, const TLayoutValue& valu
     } else if (name == "Alignment") {
         SetAlignment(DesignAlignment(value, name));
     } else if (name == "Layout") {
-        SetLayout(DesignEnum<TTextLayout>(value, name, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));
+        SetLayout(
+            DesignEnum<TTextLayout>(value, name, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));
     } else {
         return TGraphicControl::SetDesignProperty(name, value, context);
     }

@@ -230,8 +230,7 @@ void TListView::KeyPress(char& key) {
 
 LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
     switch (draw.nmcd.dwDrawStage) {
-        case CDDS_PREPAINT:
-            return OnCustomDrawItem ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+        case CDDS_PREPAINT: return OnCustomDrawItem ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
         case CDDS_ITEMPREPAINT: {
             int index = static_cast<int>(draw.nmcd.dwItemSpec);
             if (index < 0 || index >= m_items.Count() || !OnCustomDrawItem) return CDRF_DODEFAULT;
@@ -246,7 +245,8 @@ LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
                 throw;
             }
             m_canvas.SetHandle(nullptr);
-            if (m_drawn.size() < static_cast<size_t>(m_items.Count())) m_drawn.resize(static_cast<size_t>(m_items.Count()));
+            if (m_drawn.size() < static_cast<size_t>(m_items.Count()))
+                m_drawn.resize(static_cast<size_t>(m_items.Count()));
             m_drawn[static_cast<size_t>(index)] = DrawnColors{true, m_canvas.Font().Color(), m_canvas.Brush().Color()};
             if (!defaultDraw) return CDRF_SKIPDEFAULT;
             draw.clrText = ColorToRGB(m_canvas.Font().Color());
@@ -254,34 +254,29 @@ LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
             SelectObject(draw.nmcd.hdc, m_canvas.Font().Handle());
             return CDRF_NEWFONT;
         }
-        default:
-            return CDRF_DODEFAULT;
+        default: return CDRF_DODEFAULT;
     }
 }
 
 bool TListView::HandleNotify(NMHDR& header, LRESULT& result) {
     switch (header.code) {
-        case NM_CLICK:
-            Click();
-            return true;
+        case NM_CLICK: Click(); return true;
         case NM_DBLCLK:
             if (OnDblClick) OnDblClick(this);
             return true;
-        case NM_CUSTOMDRAW:
-            result = CustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
-            return true;
+        case NM_CUSTOMDRAW: result = CustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header)); return true;
         case LVN_ENDLABELEDITA:
             result = TRUE;  // the control keeps what the user typed
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
 bool TListView::SetDesignProperty(const std::string& name, const TLayoutValue& value, TLayoutContext& context) {
     if (name == "ViewStyle") {
         m_viewStyle = DesignEnum<TViewStyle>(
-            value, name, {{"vsIcon", vsIcon}, {"vsSmallIcon", vsSmallIcon}, {"vsList", vsList}, {"vsReport", vsReport}});
+            value, name,
+            {{"vsIcon", vsIcon}, {"vsSmallIcon", vsSmallIcon}, {"vsList", vsList}, {"vsReport", vsReport}});
     } else if (name == "ShowColumnHeaders") {
         m_showColumnHeaders = value.AsBool(name);
     } else if (name == "ColumnClick") {
@@ -335,7 +330,8 @@ bool TListView::ProbeProperty(const TProbeQuery& query, std::string& value) cons
         TListItem* item = Selected();
         value = IntToStr(item ? item->Index() : -1);
     } else if (n == "FocusedIndex") {
-        int index = HandleAllocated() ? static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)) : -1;
+        int index =
+            HandleAllocated() ? static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)) : -1;
         value = IntToStr(index);
     } else if (n == "ColumnCount") {
         value = IntToStr(ColumnCount());
@@ -343,7 +339,9 @@ bool TListView::ProbeProperty(const TProbeQuery& query, std::string& value) cons
         value = IntToStr(m_columns[static_cast<size_t>(query.Index(0, ColumnCount()))].Width());
     } else if (n == "TextColor" || n == "BackColor") {
         size_t index = static_cast<size_t>(row()->Index());
-        value = index < m_drawn.size() && m_drawn[index].drawn ? ColorToString(n == "TextColor" ? m_drawn[index].text : m_drawn[index].back) : "";
+        value = index < m_drawn.size() && m_drawn[index].drawn
+                    ? ColorToString(n == "TextColor" ? m_drawn[index].text : m_drawn[index].back)
+                    : "";
     } else {
         return TWinControl::ProbeProperty(query, value);
     }

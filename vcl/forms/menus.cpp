@@ -72,9 +72,9 @@ void TPopupMenu::Popup(int x, int y) {
     // The menu closes properly on a click elsewhere only when its owner is
     // the foreground window.
     SetForegroundWindow(owner);
-    auto chosen = static_cast<int>(TrackPopupMenu(menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON |
-                                                                  TPM_RETURNCMD | TPM_NONOTIFY,
-                                                  x, y, 0, owner, nullptr));
+    auto chosen = static_cast<int>(
+        TrackPopupMenu(menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x, y,
+                       0, owner, nullptr));
     PostMessageA(owner, WM_NULL, 0, 0);
     if (chosen > 0 && static_cast<size_t>(chosen) <= m_items.size()) m_items[static_cast<size_t>(chosen) - 1]->Click();
 }

@@ -34,7 +34,8 @@ void TPanel::PaintBackground(HDC dc, const RECT& area) {
 
 bool TPanel::SetDesignProperty(const std::string& name, const TLayoutValue& value, TLayoutContext& context) {
     if (name == "BevelOuter") {
-        SetBevelOuter(DesignEnum<TBevelCut>(value, name, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}}));
+        SetBevelOuter(
+            DesignEnum<TBevelCut>(value, name, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}}));
     } else if (name == "Alignment") {
         SetAlignment(DesignAlignment(value, name));
     } else {

@@ -232,9 +232,7 @@ void TTreeView::SetStateImages(TImageList* images) {
         Send(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(images ? images->Handle() : nullptr));
 }
 
-int TTreeView::Indent() const {
-    return HandleAllocated() ? static_cast<int>(Send(TVM_GETINDENT, 0, 0)) : m_indent;
-}
+int TTreeView::Indent() const { return HandleAllocated() ? static_cast<int>(Send(TVM_GETINDENT, 0, 0)) : m_indent; }
 
 void TTreeView::SetIndent(int indent) {
     m_indent = indent;
@@ -250,14 +248,11 @@ bool TTreeView::HandleNotify(NMHDR& header, LRESULT& result) {
             if (OnChange) OnChange(this, reinterpret_cast<TTreeNode*>(change.itemNew.lParam));
             return true;
         }
-        case NM_CLICK:
-            Click();
-            return true;
+        case NM_CLICK: Click(); return true;
         case TVN_ENDLABELEDITA:
             result = TRUE;  // the control keeps what the user typed
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -94,8 +94,9 @@ public:
     // Removes every row; OnChange does not fire.
     void Clear();
     TTreeNode* GetFirstNode() const { return m_roots.empty() ? nullptr : m_roots.front(); }
-    // The rows in the order the tree shows them when all are expanded;
-    // throws Exception out of range.
+    // The rows in the order the tree shows them when all are expanded (a
+    // walk over the rows, for the probe and tests); throws Exception out of
+    // range.
     TTreeNode* Item(int index) const;
     // No drawing between the two, for filling many rows.
     void BeginUpdate();

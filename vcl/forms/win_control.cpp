@@ -194,8 +194,7 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return result;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return DefaultHandler(message, wParam, lParam);
 }

@@ -97,8 +97,9 @@ TEST_F(Header, AlignsTheColumnsByTheirLeftEdgesAndFillsTheRest) {
         lefts.push_back({name, c->Left()});
         EXPECT_EQ(c->Height(), 16) << name;
     }
-    EXPECT_EQ(lefts, (std::vector<std::pair<std::string, int>>{
-                         {"plColumn0", 0}, {"sptColumn0", 30}, {"plColumn1", 32}, {"sptColumn1", 82}, {"plColumn5", 84}}));
+    EXPECT_EQ(lefts,
+              (std::vector<std::pair<std::string, int>>{
+                  {"plColumn0", 0}, {"sptColumn0", 30}, {"plColumn1", 32}, {"sptColumn1", 82}, {"plColumn5", 84}}));
     EXPECT_EQ(column5->Width(), 550 - 84);
     EXPECT_EQ(splitter1->Align(), alLeft);
     EXPECT_EQ(splitter1->Cursor(), crHSplit);

@@ -1,14 +1,10 @@
 #include "sample_form.h"
 
 const TFormBinding<TSampleForm> TSampleForm::Binding = {
-    {"imgBack", &TSampleForm::imgBack},
-    {"imgFront", &TSampleForm::imgFront},
-    {"lblText", &TSampleForm::lblText},
-    {"FormCreate", &TSampleForm::FormCreate},
-    {"imgClick", &TSampleForm::imgClick},
-    {"imgMouseDown", &TSampleForm::imgMouseDown},
-    {"imgMouseMove", &TSampleForm::imgMouseMove},
-    {"imgMouseUp", &TSampleForm::imgMouseUp},
+    {"imgBack", &TSampleForm::imgBack},           {"imgFront", &TSampleForm::imgFront},
+    {"lblText", &TSampleForm::lblText},           {"FormCreate", &TSampleForm::FormCreate},
+    {"imgClick", &TSampleForm::imgClick},         {"imgMouseDown", &TSampleForm::imgMouseDown},
+    {"imgMouseMove", &TSampleForm::imgMouseMove}, {"imgMouseUp", &TSampleForm::imgMouseUp},
     {"FormClose", &TSampleForm::FormClose},
 };
 

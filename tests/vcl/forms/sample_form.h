@@ -48,7 +48,7 @@ public:
     TControlsForm(TComponent* owner, const std::string& layout);
     std::vector<std::string> log;
     // Answers of the handlers.
-    int resizeTo = -1;       // sptCanResize: NewSize becomes this when >= 0
+    int resizeTo = -1;  // sptCanResize: NewSize becomes this when >= 0
     bool acceptResize = true;
     std::function<void(TListView*, TListItem*, bool&)> drawItem;
 
