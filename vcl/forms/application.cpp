@@ -67,11 +67,19 @@ LRESULT TApplication::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             ShowException(*text);
             return 0;
         }
+        case WM_VCL_WAKE:
+            m_wakePosted = false;
+            return 0;
         case WM_COPYDATA:
             return AnswerProbe(reinterpret_cast<HWND>(wParam), *reinterpret_cast<COPYDATASTRUCT*>(lParam),
                                m_window.Handle());
         default: return 0;
     }
+}
+
+void TApplication::WakeMainLoop() {
+    if (m_wakePosted || !m_window.Handle()) return;
+    m_wakePosted = PostMessageA(m_window.Handle(), WM_VCL_WAKE, 0, 0) != 0;
 }
 
 void TApplication::SetTitle(const std::string& title) {
