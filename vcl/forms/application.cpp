@@ -39,10 +39,11 @@ void TApplication::Initialize() {
     if (!IsMainThread()) throw Exception("The application is initialised on the main thread only");
     InitCommonControls();
     if (m_window.Handle()) return;
-    m_window.Create("TApplication", m_title, false, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        result = WindowMessage(message, wParam, lParam);
-        return message >= WM_APP || message == WM_COPYDATA;
-    });
+    m_window.Create("TApplication", m_title, false,
+                    [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+                        result = WindowMessage(message, wParam, lParam);
+                        return message >= WM_APP || message == WM_COPYDATA;
+                    });
 }
 
 void TApplication::InitCommonControls() {
@@ -55,9 +56,7 @@ void TApplication::InitCommonControls() {
 
 LRESULT TApplication::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_VCL_SYNCHRONIZE:
-            RunHandedOverCall(lParam);
-            return 0;
+        case WM_VCL_SYNCHRONIZE: RunHandedOverCall(lParam); return 0;
         case WM_VCL_RELEASE: {
             auto* form = reinterpret_cast<TForm*>(lParam);
             if (std::find(m_forms.begin(), m_forms.end(), form) != m_forms.end()) delete form;
@@ -68,12 +67,19 @@ LRESULT TApplication::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             ShowException(*text);
             return 0;
         }
+        case WM_VCL_WAKE:
+            m_wakePosted = false;
+            return 0;
         case WM_COPYDATA:
             return AnswerProbe(reinterpret_cast<HWND>(wParam), *reinterpret_cast<COPYDATASTRUCT*>(lParam),
                                m_window.Handle());
-        default:
-            return 0;
+        default: return 0;
     }
+}
+
+void TApplication::WakeMainLoop() {
+    if (m_wakePosted || !m_window.Handle()) return;
+    m_wakePosted = PostMessageA(m_window.Handle(), WM_VCL_WAKE, 0, 0) != 0;
 }
 
 void TApplication::SetTitle(const std::string& title) {

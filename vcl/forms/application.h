@@ -69,6 +69,11 @@ public:
     void ShowException(const std::string& message);
 
     HWND Handle() const { return m_window.Handle(); }
+    // A loop waiting in GetMessage goes on waiting after a sent message;
+    // this posts one message (once until it is handled) that wakes it, so
+    // that it sees what the sent message changed (a modal result, a
+    // terminate request). Main thread only.
+    void WakeMainLoop();
     bool IsMainThread() const { return GetCurrentThreadId() == m_mainThreadId; }
 
     // The forms that exist, in the order they were made.
@@ -93,6 +98,7 @@ private:
     bool m_showMainForm = true;
     bool m_terminated = false;
     bool m_commonControls = false;
+    bool m_wakePosted = false;
     TForm* m_mainForm = nullptr;
     std::vector<TForm*> m_forms;
     TUtilityWindow m_window;
@@ -108,6 +114,7 @@ void ShowMessage(const std::string& text);
 constexpr UINT WM_VCL_SYNCHRONIZE = WM_APP + 0x3A0;  // lParam: the call
 constexpr UINT WM_VCL_RELEASE = WM_APP + 0x3A1;      // lParam: the form
 constexpr UINT WM_VCL_SHOWERROR = WM_APP + 0x3A2;    // lParam: a new std::string
+constexpr UINT WM_VCL_WAKE = WM_APP + 0x3A3;
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {

@@ -32,10 +32,10 @@ std::vector<RGBQUAD> StandardPalette(int bits) {
     if (bits == 1) {
         colors = {Rgb(0, 0, 0), Rgb(255, 255, 255)};
     } else if (bits == 4) {
-        static const int vga[16][3] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                       {0, 0, 128},   {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                       {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-                                       {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        static const int vga[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                       {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                       {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                       {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
         for (const auto& c : vga) colors.push_back(Rgb(c[0], c[1], c[2]));
     } else if (bits == 8) {
         for (int r = 0; r < 6; ++r)
@@ -49,8 +49,9 @@ std::vector<RGBQUAD> StandardPalette(int bits) {
 std::string LastErrorText() {
     DWORD code = GetLastError();
     char* text = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    DWORD n =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string message = n ? std::string(text, n) : std::string();
     if (text) LocalFree(text);
     return TrimRight(message);
@@ -81,8 +82,8 @@ TBitmapHandle TBitmap::CreateSection(int width, int height, int bitsPerPixel, co
     header->biCompression = BI_RGB;
     header->biClrUsed = static_cast<DWORD>(colors.size());
     if (!colors.empty()) std::memcpy(header + 1, colors.data(), colors.size() * sizeof(RGBQUAD));
-    return TBitmapHandle(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, bits,
-                                          nullptr, 0));
+    return TBitmapHandle(
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, bits, nullptr, 0));
 }
 
 void TBitmap::Replace(TBitmapHandle handle) {
@@ -138,21 +139,30 @@ void TBitmap::Assign(const TBitmap& source) {
     int bitsPerPixel = source.m_bitsPerPixel;
     Replace(std::move(copy));
     m_bitsPerPixel = bitsPerPixel;
-    if (m_bits && source.m_bits) {
-        GdiFlush();
-        int stride = Stride();
-        for (int row = 0; row < m_height; ++row) {
-            int from = source.m_topDown ? row : source.m_height - 1 - row;
-            std::memcpy(m_bits + static_cast<size_t>(m_height - 1 - row) * stride,
-                        source.m_bits + static_cast<size_t>(from) * stride, static_cast<size_t>(stride));
-        }
-    }
+    if (m_bits && source.m_bits) CopyRows(source, m_bits);
     m_savedPalette = source.m_savedPalette;
     m_savedPaletteBits = source.m_savedPaletteBits;
     m_fixedTransparent = source.m_fixedTransparent;
     m_transparentColor = source.m_transparentColor;
     m_source = source.m_source;
     Changed();
+}
+
+void TBitmap::CopyRows(const TBitmap& source, unsigned char* target) {
+    GdiFlush();
+    int stride = source.Stride();
+    for (int row = 0; row < source.m_height; ++row) {
+        int from = source.m_topDown ? row : source.m_height - 1 - row;
+        std::memcpy(target + static_cast<size_t>(source.m_height - 1 - row) * stride,
+                    source.m_bits + static_cast<size_t>(from) * stride, static_cast<size_t>(stride));
+    }
+}
+
+TBitmapHandle TBitmap::CopyHandle() const {
+    void* bits = nullptr;
+    TBitmapHandle copy = CreateSection(m_width, m_height, m_bitsPerPixel, m_colors, &bits);
+    if (copy && m_bits) CopyRows(*this, static_cast<unsigned char*>(bits));
+    return copy;
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -13,12 +13,24 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"clBlack", clBlack},       {"clMaroon", clMaroon},       {"clGreen", clGreen},
-    {"clNavy", clNavy},         {"clGray", clGray},           {"clSilver", clSilver},
-    {"clRed", clRed},           {"clLime", clLime},           {"clYellow", clYellow},
-    {"clBlue", clBlue},         {"clWhite", clWhite},         {"clBtnFace", clBtnFace},
-    {"clWindow", clWindow},     {"clWindowText", clWindowText}, {"clBtnText", clBtnText},
-    {"clGrayText", clGrayText}, {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clNavy", clNavy},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clWhite", clWhite},
+    {"clBtnFace", clBtnFace},
+    {"clWindow", clWindow},
+    {"clWindowText", clWindowText},
+    {"clBtnText", clBtnText},
+    {"clGrayText", clGrayText},
+    {"clHighlight", clHighlight},
+    {"clHighlightText", clHighlightText},
     {"clInfoBk", clInfoBk},
 };
 

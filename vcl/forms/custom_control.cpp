@@ -96,8 +96,7 @@ bool TCustomControl::RouteMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             m_eventTarget = nullptr;
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -134,11 +133,8 @@ void TCustomControl::Paint() {
 
 LRESULT TCustomControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
+        case WM_PAINT: Paint(); return 0;
+        case WM_ERASEBKGND: return 1;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -172,8 +168,7 @@ LRESULT TCustomControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return TWinControl::WndProc(message, wParam, lParam);
 }

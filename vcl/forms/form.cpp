@@ -209,7 +209,9 @@ void TForm::VisibleChanged() {
         ShowWindow(Handle(), SW_HIDE);
         return;
     }
-    int show = m_windowState == wsMaximized ? SW_SHOWMAXIMIZED : m_windowState == wsMinimized ? SW_SHOWMINIMIZED : SW_SHOW;
+    int show = m_windowState == wsMaximized   ? SW_SHOWMAXIMIZED
+               : m_windowState == wsMinimized ? SW_SHOWMINIMIZED
+                                              : SW_SHOW;
     ShowWindow(Handle(), show);
 }
 
@@ -281,9 +283,7 @@ void TForm::EndLoading() { m_loading = false; }
 
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CLOSE:
-            Close();
-            return 0;
+        case WM_CLOSE: Close(); return 0;
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
             const TSizeConstraints& c = Constraints();
@@ -302,8 +302,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (OnResize && !m_loading) OnResize(this);
             }
             return 0;
-        default:
-            break;
+        default: break;
     }
     return TCustomControl::WndProc(message, wParam, lParam);
 }
@@ -315,7 +314,8 @@ bool TForm::SetDesignProperty(const std::string& name, const TLayoutValue& value
         SetClientHeight(value.AsInt(name));
     } else if (name == "BorderStyle") {
         SetBorderStyle(DesignEnum<TBorderStyle>(
-            value, name, {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}}));
+            value, name,
+            {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}}));
     } else if (name == "BorderIcons") {
         SetBorderIcons(DesignSet<TBorderIcon>(
             value, name, {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}}));
@@ -340,6 +340,11 @@ bool TForm::SetDesignProperty(const std::string& name, const TLayoutValue& value
         return TCustomControl::SetDesignProperty(name, value, context);
     }
     return true;
+}
+
+void TForm::InsertDesignChild(TComponent* child) {
+    if (!dynamic_cast<TControl*>(child)) return;  // owned by the form already
+    TCustomControl::InsertDesignChild(child);
 }
 
 bool TForm::ProbeProperty(const TProbeQuery& query, std::string& value) const {

@@ -3,9 +3,25 @@
 #include <functional>
 #include <map>
 
+#include "animate.h"
+#include "button.h"
+#include "edit.h"
 #include "form.h"
+#include "groupbox.h"
 #include "image.h"
+#include "imagelist.h"
 #include "label.h"
+#include "listbox.h"
+#include "listview.h"
+#include "menus.h"
+#include "panel.h"
+#include "radiobutton.h"
+#include "savedialog.h"
+#include "scrollbox.h"
+#include "splitter.h"
+#include "timer.h"
+#include "treeview.h"
+#include "updown.h"
 
 namespace {
 
@@ -19,8 +35,25 @@ TFactory Make() {
 // Every class a layout can name.
 const std::map<std::string, TFactory>& Classes() {
     static const std::map<std::string, TFactory> classes = {
+        {"TAnimate", Make<TAnimate>()},
+        {"TGroupBox", Make<TGroupBox>()},
         {"TImage", Make<TImage>()},
+        {"TImageList", Make<TImageList>()},
         {"TLabel", Make<TLabel>()},
+        {"TListView", Make<TListView>()},
+        {"TPanel", Make<TPanel>()},
+        {"TRadioButton", Make<TRadioButton>()},
+        {"TScrollBox", Make<TScrollBox>()},
+        {"TSplitter", Make<TSplitter>()},
+        {"TTimer", Make<TTimer>()},
+        {"TButton", Make<TButton>()},
+        {"TEdit", Make<TEdit>()},
+        {"TUpDown", Make<TUpDown>()},
+        {"TListBox", Make<TListBox>()},
+        {"TTreeView", Make<TTreeView>()},
+        {"TPopupMenu", Make<TPopupMenu>()},
+        {"TMenuItem", Make<TMenuItem>()},
+        {"TSaveDialog", Make<TSaveDialog>()},
     };
     return classes;
 }
@@ -76,7 +109,8 @@ private:
         for (auto& field : m_bindings.fields) {
             if (field.name != object.name) continue;
             if (!field.assign(component))
-                throw Fail(object.line, object.name, "the form's field " + field.name + " is not of class " + object.className);
+                throw Fail(object.line, object.name,
+                           "the form's field " + field.name + " is not of class " + object.className);
             field.assigned = true;
         }
     }
@@ -125,15 +159,16 @@ void LoadFormLayout(TForm& form, const std::string& text, const std::string& sou
         context.ResolveReferences();
         for (const auto& field : bindings.fields)
             if (!field.assigned)
-                throw EFormLayoutError(formClass + ": the form's field " + field.name + " has no component in the layout");
+                throw EFormLayoutError(formClass + ": the form's field " + field.name +
+                                       " has no component in the layout");
         form.HandleNeeded();
-        for (int i = 0; i < form.ComponentCount(); ++i) form.Components(i)->Loaded();
-        form.Loaded();
     } catch (...) {
         form.EndLoading();
         throw;
     }
     form.EndLoading();
+    for (int i = 0; i < form.ComponentCount(); ++i) form.Components(i)->Loaded();
+    form.Loaded();
 }
 
 std::string LayoutResourceText(HINSTANCE module, const std::string& resourceName) {

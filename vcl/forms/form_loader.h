@@ -120,8 +120,9 @@ public:
     void BindEvent(const std::string& eventName, const TLayoutValue& value, Event& event) {
         std::any handler = MakeHandler(value.AsName(eventName));
         auto* typed = std::any_cast<Event>(&handler);
-        if (!typed) throw EFormLayoutError("the handler " + value.AsName(eventName) + " takes other parameters than " +
-                                           eventName + " passes");
+        if (!typed)
+            throw EFormLayoutError("the handler " + value.AsName(eventName) + " takes other parameters than " +
+                                   eventName + " passes");
         event = *typed;
     }
 

@@ -2,6 +2,14 @@
 // object, threads and the hand-over of window work to the main thread. Link
 // the CMake target vcl_forms; include this header or the one of a class.
 //
+// The classes, one file each: TApplication (application.h), TForm, TImage
+// and TLabel (windowless), TPanel, TSplitter (windowless), TListView,
+// TImageList, TTimer, TAnimate, TScrollBox, TGroupBox, TRadioButton,
+// TButton, TEdit, TUpDown, TListBox, TTreeView, TPopupMenu and TMenuItem
+// (menus.h), TSaveDialog, the folder browser (shell_browser.h), TThread;
+// beneath them TBitmap, TPicture, TCanvas, TFont and the owners of GDI
+// objects (gdi.h) and window objects (user_handles.h).
+//
 // ---------------------------------------------------------------------------
 // A form
 //
@@ -70,7 +78,17 @@
 //
 //   Synchronize([&] { form->ShowMessageText(text); });
 //
-// An exception thrown by the call is thrown again in the worker. The main
+// A TThread runs Execute once Start() is called; a class whose threads run
+// at once ends its constructor with Start():
+//
+//   class TAnalyzeSCD : public TThread {
+//   public:
+//       explicit TAnalyzeSCD(bool createSuspended) { if (!createSuspended) Start(); }
+//   protected:
+//       void Execute() override;
+//   };
+//
+// An exception thrown by a handed-over call is thrown again in the worker. The main
 // thread serves these calls also while it shows a modal form or a system
 // message box and inside TThread::WaitFor and Application->ProcessMessages
 // (synchronize.h).
@@ -88,15 +106,36 @@
 //   probe.Get("FormZK.ListView1.Cell[2,1]");
 //   probe.GetWindow("FormZK.ListView1.Handle");         // to drive it with messages
 //
-// Each class lists the properties it answers beside its ProbeProperty.
+// Each class lists the properties it answers beside its ProbeProperty; a
+// picture answers with the name of the file or resource its bitmap came
+// from, which copies carry on. tests/support/windows.h finds the program's
+// windows and answers its message boxes and dialogs.
 #pragma once
 
+#include "animate.h"
 #include "application.h"
 #include "bitmap.h"
+#include "button.h"
 #include "canvas.h"
+#include "edit.h"
 #include "form.h"
+#include "groupbox.h"
 #include "image.h"
+#include "imagelist.h"
 #include "label.h"
+#include "listbox.h"
+#include "listview.h"
+#include "menus.h"
+#include "panel.h"
 #include "picture.h"
+#include "probe.h"
+#include "radiobutton.h"
+#include "savedialog.h"
+#include "scrollbox.h"
+#include "shell_browser.h"
+#include "splitter.h"
 #include "synchronize.h"
 #include "thread.h"
+#include "timer.h"
+#include "treeview.h"
+#include "updown.h"

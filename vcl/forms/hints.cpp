@@ -46,7 +46,8 @@ void THints::Update(TControl* control) {
 
 void THints::Remove(TControl* control) {
     TOOLINFOA info;
-    if (m_tooltip && Describe(control, info)) SendMessageA(m_tooltip.Get(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    if (m_tooltip && Describe(control, info))
+        SendMessageA(m_tooltip.Get(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 std::string THints::ToolText(const TControl* control) const {

@@ -9,8 +9,7 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TImage::PictureChanged() {
-    if (m_autoSize && !m_picture.Bitmap().Empty())
-        SetBounds(Left(), Top(), m_picture.Width(), m_picture.Height());
+    if (m_autoSize && !m_picture.Bitmap().Empty()) SetBounds(Left(), Top(), m_picture.Width(), m_picture.Height());
     Invalidate();
 }
 

@@ -178,8 +178,7 @@ private:
                 Advance();
                 return TLayoutValue::MakeName(std::move(name), line);
             }
-            default:
-                break;
+            default: break;
         }
         if (IsSymbol('[')) {
             Advance();

@@ -46,7 +46,7 @@ public:
     const std::string& AsText(const std::string& what) const;
     int AsInt(const std::string& what) const;
     const std::string& AsName(const std::string& what) const;
-    bool AsBool(const std::string& what) const;  // True or False
+    bool AsBool(const std::string& what) const;     // True or False
     TColor AsColor(const std::string& what) const;  // a number or a colour name
     const std::vector<std::string>& AsSet(const std::string& what) const;
     const std::vector<TLayoutValue>& AsList(const std::string& what) const;

@@ -39,7 +39,8 @@ std::string Ask(const TComponent& component, const std::string& property) {
     TProbeQuery query = TProbeQuery::Parse(property);
     std::string value;
     if (!component.ProbeProperty(query, value))
-        throw EProbeError(std::string(component.ClassName()) + " " + component.Name() + " has no property " + query.name);
+        throw EProbeError(std::string(component.ClassName()) + " " + component.Name() + " has no property " +
+                          query.name);
     return value;
 }
 
@@ -57,8 +58,7 @@ std::string ProbeValue(const std::string& query) {
     size_t bracket = rest.find('[');
     if (next != std::string::npos && (bracket == std::string::npos || next < bracket)) {
         std::string componentName = rest.substr(0, next);
-        if (TComponent* component = form->FindComponent(componentName))
-            return Ask(*component, rest.substr(next + 1));
+        if (TComponent* component = form->FindComponent(componentName)) return Ask(*component, rest.substr(next + 1));
         std::string value;
         if (form->ProbeProperty(TProbeQuery::Parse(rest), value)) return value;
         throw EProbeError("the form " + formName + " has no component " + componentName);
@@ -80,7 +80,7 @@ LRESULT AnswerProbe(HWND replyWindow, const COPYDATASTRUCT& data, HWND ownWindow
     COPYDATASTRUCT answer{kind, static_cast<DWORD>(text.size()), text.data()};
     // A client that hangs never holds the program up for long.
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(replyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(ownWindow), reinterpret_cast<LPARAM>(&answer),
-                        SMTO_ABORTIFHUNG, 2000, &ignored);
+    SendMessageTimeoutA(replyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(ownWindow),
+                        reinterpret_cast<LPARAM>(&answer), SMTO_ABORTIFHUNG, 2000, &ignored);
     return TRUE;
 }

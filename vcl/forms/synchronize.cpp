@@ -34,10 +34,7 @@ void RunHandedOverCall(LPARAM call) {
         handedOver->error = std::current_exception();
     }
     handedOver->done = true;
-    // A loop waiting in GetMessage goes on waiting after a sent message: a
-    // posted one wakes it, so that it sees what the call changed (a modal
-    // result, a terminate request).
-    PostMessageA(Application->Handle(), WM_NULL, 0, 0);
+    Application->WakeMainLoop();
 }
 
 bool WaitServingCalls(HANDLE object) {

@@ -5,8 +5,7 @@
 
 #include "application.h"
 
-void TUtilityWindow::Create(const std::string& className, const std::string& text, bool messageOnly,
-                            Handler handler) {
+void TUtilityWindow::Create(const std::string& className, const std::string& text, bool messageOnly, Handler handler) {
     if (m_window) return;
     {
         static std::mutex lock;

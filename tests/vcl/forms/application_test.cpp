@@ -139,3 +139,12 @@ TEST(Application, ShowMessageUsesTheTitleAsCaption) {
     // The application window carries the title.
     EXPECT_EQ(testing_support::WindowText(Application->Handle()), "TAVO Dorvane");
 }
+
+TEST(Application, MinimizeMinimisesTheMainForm) {
+    TSampleForm* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    Application->Minimize();
+    EXPECT_TRUE(IsIconic(form->Handle()));
+    delete form;
+}

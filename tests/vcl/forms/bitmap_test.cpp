@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "bitmap_files.h"
 #include "forms/picture.h"
+#include "support/bitmap_files.h"
 #include "support/test_support.h"
 
+using testing_support::Bitmap24;
+using testing_support::PaletteBitmap;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 
@@ -66,7 +68,8 @@ TEST(Bitmap, AMissingOrUnreadableFileIsAFileErrorThatLeavesTheBitmap) {
 TEST(Bitmap, TheTransparentColourIsTheBottomLeftPixelUnlessSet) {
     TempDir dir;
     WriteFileBytes(dir / "a.bmp", Bitmap24(3, 3, [](int x, int y) { return Marked(x, y, 3, 3); }));
-    WriteFileBytes(dir / "mono.bmp", PaletteBitmap(8, 2, 1, {RGB(0, 0, 0), RGB(255, 255, 255)}, [](int, int) { return 0; }));
+    WriteFileBytes(dir / "mono.bmp",
+                   PaletteBitmap(8, 2, 1, {RGB(0, 0, 0), RGB(255, 255, 255)}, [](int, int) { return 0; }));
     TBitmap bitmap;
     bitmap.LoadFromFile(dir / "a.bmp");
     EXPECT_EQ(bitmap.TransparentColor(), static_cast<TColor>(kBlue));

@@ -104,6 +104,8 @@ TEST(FormLayout, BuildsTheComponentsInOrderWithTheirValuesAndBindings) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"click imgFront"}));
     EXPECT_TRUE(form.HandleAllocated());
     EXPECT_FALSE(form.Visible());
+    // A windowless control's hint is a tooltip over its rectangle.
+    EXPECT_EQ(form.Hints().ToolText(form.lblText), "A label");
 }
 
 TEST(FormLayout, AnUnboundHandlerIsAnErrorThatNamesTheForm) {
@@ -134,7 +136,8 @@ TEST(FormLayout, RefusesWhatTheFormOrTheLibraryDoesNotKnow) {
         {fields + "  object x: TImage\n    OnClick = FormClose\n  end\n",
          "line 6: x.OnClick: the handler FormClose takes other parameters than OnClick passes"},
         {fields + "  object x: TImage\n    Colour = 5\n  end\n", "line 6: x.Colour: TImage has no property Colour"},
-        {fields + "  object x: TImage\n    Caption = 'a'\n  end\n", "line 6: x.Caption: TImage has no property Caption"},
+        {fields + "  object x: TImage\n    Caption = 'a'\n  end\n",
+         "line 6: x.Caption: TImage has no property Caption"},
         {fields + "  object x: TFancy end\n", "line 5: x: no component class TFancy"},
         {fields + "  object imgBack: TImage end\n", "line 5: imgBack: the name is used twice"},
         {fields + "  object x: TImage\n    Width = 'wide'\n  end\n", "line 6: x.Width: Width wants a number"},

@@ -47,7 +47,9 @@ protected:
         form->Show();
         UpdateWindow(form->Handle());
     }
-    void Send(UINT message, WPARAM keys, int x, int y) { SendMessageA(form->Handle(), message, keys, MAKELPARAM(x, y)); }
+    void Send(UINT message, WPARAM keys, int x, int y) {
+        SendMessageA(form->Handle(), message, keys, MAKELPARAM(x, y));
+    }
     std::vector<std::string> TakeLog() { return std::exchange(form->log, {}); }
 
     std::unique_ptr<TSampleForm> form;
@@ -83,7 +85,8 @@ TEST_F(Windowless, ADisabledOrHiddenControlLetsThePointerThroughToWhatLiesBelow)
     Send(WM_MOUSEMOVE, 0, 20, 20);
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 20, 20);
     Send(WM_LBUTTONUP, 0, 20, 20);
-    EXPECT_EQ(TakeLog(), (Log{"move imgBack 0 20,20", "down imgBack 0 8 20,20", "click imgBack", "up imgBack 0 0 20,20"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"move imgBack 0 20,20", "down imgBack 0 8 20,20", "click imgBack", "up imgBack 0 0 20,20"}));
     EXPECT_TRUE(form->imgBack->MouseInControl());
     EXPECT_FALSE(form->imgFront->MouseInControl());
 
@@ -151,6 +154,15 @@ TEST_F(Windowless, AChangeInvalidatesOnlyTheControlsRectangle) {
     ASSERT_TRUE(GetUpdateRect(form->Handle(), &update, FALSE));
     EXPECT_EQ(update.left, 210);
     EXPECT_EQ(update.right, 290);
+}
+
+TEST_F(Windowless, AWindowlessControlsClientOriginLiesInItsParentsWindow) {
+    POINT form00{0, 0};
+    ClientToScreen(form->Handle(), &form00);
+    POINT origin = form->imgFront->ClientOrigin();
+    EXPECT_EQ(origin.x, form00.x + 10);
+    EXPECT_EQ(origin.y, form00.y + 10);
+    EXPECT_EQ(form->ClientOrigin().x, form00.x);
 }
 
 TEST_F(Windowless, AnImageWithAutoSizeTakesTheSizeOfEachNewPicture) {
