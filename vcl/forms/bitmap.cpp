@@ -138,21 +138,30 @@ void TBitmap::Assign(const TBitmap& source) {
     int bitsPerPixel = source.m_bitsPerPixel;
     Replace(std::move(copy));
     m_bitsPerPixel = bitsPerPixel;
-    if (m_bits && source.m_bits) {
-        GdiFlush();
-        int stride = Stride();
-        for (int row = 0; row < m_height; ++row) {
-            int from = source.m_topDown ? row : source.m_height - 1 - row;
-            std::memcpy(m_bits + static_cast<size_t>(m_height - 1 - row) * stride,
-                        source.m_bits + static_cast<size_t>(from) * stride, static_cast<size_t>(stride));
-        }
-    }
+    if (m_bits && source.m_bits) CopyRows(source, m_bits);
     m_savedPalette = source.m_savedPalette;
     m_savedPaletteBits = source.m_savedPaletteBits;
     m_fixedTransparent = source.m_fixedTransparent;
     m_transparentColor = source.m_transparentColor;
     m_source = source.m_source;
     Changed();
+}
+
+void TBitmap::CopyRows(const TBitmap& source, unsigned char* target) {
+    GdiFlush();
+    int stride = source.Stride();
+    for (int row = 0; row < source.m_height; ++row) {
+        int from = source.m_topDown ? row : source.m_height - 1 - row;
+        std::memcpy(target + static_cast<size_t>(source.m_height - 1 - row) * stride,
+                    source.m_bits + static_cast<size_t>(from) * stride, static_cast<size_t>(stride));
+    }
+}
+
+TBitmapHandle TBitmap::CopyHandle() const {
+    void* bits = nullptr;
+    TBitmapHandle copy = CreateSection(m_width, m_height, m_bitsPerPixel, m_colors, &bits);
+    if (copy && m_bits) CopyRows(*this, static_cast<unsigned char*>(bits));
+    return copy;
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -61,6 +61,9 @@ public:
     void SetTransparentColor(TColor color);
 
     HBITMAP Handle() const { return m_handle.Get(); }
+    // A new bitmap with the same pixels and format, owned by the caller and
+    // selected into no DC (what image lists and regions want).
+    TBitmapHandle CopyHandle() const;
     // A memory DC with the bitmap selected, for copying from it.
     HDC DC() const { return m_dc.Get(); }
     // Draws on the bitmap; every drawing call tells OnChange.
@@ -78,6 +81,9 @@ private:
     static TBitmapHandle CreateSection(int width, int height, int bitsPerPixel,
                                        const std::vector<RGBQUAD>& colors, void** bits);
     int Stride() const { return ((m_width * m_bitsPerPixel + 31) / 32) * 4; }
+    // Copies the rows of `source` (same size and format) into the bits of a
+    // bottom-up section.
+    static void CopyRows(const TBitmap& source, unsigned char* target);
 
     TBitmapHandle m_handle;
     TMemoryDC m_dc;

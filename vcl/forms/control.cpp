@@ -80,6 +80,12 @@ void TControl::BoundsChanged(const RECT& oldBounds) {
     HintChanged();
 }
 
+POINT TControl::ClientOrigin() const {
+    if (!m_parent) return POINT{0, 0};
+    POINT origin = m_parent->ClientOrigin();
+    return POINT{origin.x + m_left, origin.y + m_top};
+}
+
 bool TControl::Showing() const {
     for (const TControl* c = this; c; c = c->m_parent)
         if (!c->m_visible) return false;

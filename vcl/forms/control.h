@@ -26,6 +26,9 @@ enum TAlign { alNone, alLeft, alClient };
 
 enum TCursor { crDefault, crArrow, crHandPoint, crHSplit };
 
+// A form's frame; controls with a border know bsNone and bsSingle.
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+
 // Limits on a control's size; 0 means no limit.
 struct TSizeConstraints {
     int MinWidth = 0;
@@ -61,6 +64,9 @@ public:
     RECT BoundsRect() const { return RECT{m_left, m_top, m_left + m_width, m_top + m_height}; }
     virtual int ClientWidth() const { return m_width; }
     virtual int ClientHeight() const { return m_height; }
+    // The screen position of the top left of the control's client area
+    // ((0, 0) for a control not yet on a window).
+    virtual POINT ClientOrigin() const;
 
     bool Visible() const { return m_visible; }
     virtual void SetVisible(bool visible);

@@ -342,6 +342,11 @@ bool TForm::SetDesignProperty(const std::string& name, const TLayoutValue& value
     return true;
 }
 
+void TForm::InsertDesignChild(TComponent* child) {
+    if (!dynamic_cast<TControl*>(child)) return;  // owned by the form already
+    TCustomControl::InsertDesignChild(child);
+}
+
 bool TForm::ProbeProperty(const TProbeQuery& query, std::string& value) const {
     const std::string& n = query.name;
     if (n == "ClientWidth") {

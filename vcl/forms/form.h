@@ -9,9 +9,9 @@
 #include "form_loader.h"
 #include "hints.h"
 
-enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-enum TFormStyle { fsNormal, fsStayOnTop };
+// fsMDIForm only names the kind for code that asks: no form of this library is one.
+enum TFormStyle { fsNormal, fsStayOnTop, fsMDIForm };
 enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -94,12 +94,21 @@ public:
         LoadFormLayout(*this, text, "layout", binding.Bind(static_cast<Form&>(*this)), GetModuleHandleA(nullptr));
     }
 
+    // Layout: Caption, ClientWidth, ClientHeight, BorderStyle, BorderIcons,
+    // FormStyle, Position, WindowState, Color, Font.*, OnCreate, OnShow,
+    // OnClose, OnResize. Components without a window of their own (timers,
+    // image lists, menus, dialogs) lie in the form itself.
     bool SetDesignProperty(const std::string& name, const TLayoutValue& value, TLayoutContext& context) override;
+    void InsertDesignChild(TComponent* child) override;
+    // Probe: Caption, Visible, Enabled, ClientWidth, ClientHeight,
+    // ModalResult, Modal, WindowState, Handle, Left, Top, Width, Height.
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;
 
-    // Used by the loader.
+    // Used by the loader. While a layout loads, the design values stand as
+    // written: no alignment and no form events.
     void BeginLoading(const std::string& className);
     void EndLoading();
+    bool Loading() const { return m_loading; }
 
 protected:
     unsigned Features() const override { return fCaption | fFont | fColor; }

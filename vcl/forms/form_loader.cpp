@@ -3,9 +3,18 @@
 #include <functional>
 #include <map>
 
+#include "animate.h"
 #include "form.h"
+#include "groupbox.h"
 #include "image.h"
+#include "imagelist.h"
 #include "label.h"
+#include "listview.h"
+#include "panel.h"
+#include "radiobutton.h"
+#include "scrollbox.h"
+#include "splitter.h"
+#include "timer.h"
 
 namespace {
 
@@ -19,8 +28,12 @@ TFactory Make() {
 // Every class a layout can name.
 const std::map<std::string, TFactory>& Classes() {
     static const std::map<std::string, TFactory> classes = {
-        {"TImage", Make<TImage>()},
-        {"TLabel", Make<TLabel>()},
+        {"TAnimate", Make<TAnimate>()},       {"TGroupBox", Make<TGroupBox>()},
+        {"TImage", Make<TImage>()},           {"TImageList", Make<TImageList>()},
+        {"TLabel", Make<TLabel>()},           {"TListView", Make<TListView>()},
+        {"TPanel", Make<TPanel>()},           {"TRadioButton", Make<TRadioButton>()},
+        {"TScrollBox", Make<TScrollBox>()},   {"TSplitter", Make<TSplitter>()},
+        {"TTimer", Make<TTimer>()},
     };
     return classes;
 }
@@ -127,13 +140,13 @@ void LoadFormLayout(TForm& form, const std::string& text, const std::string& sou
             if (!field.assigned)
                 throw EFormLayoutError(formClass + ": the form's field " + field.name + " has no component in the layout");
         form.HandleNeeded();
-        for (int i = 0; i < form.ComponentCount(); ++i) form.Components(i)->Loaded();
-        form.Loaded();
     } catch (...) {
         form.EndLoading();
         throw;
     }
     form.EndLoading();
+    for (int i = 0; i < form.ComponentCount(); ++i) form.Components(i)->Loaded();
+    form.Loaded();
 }
 
 std::string LayoutResourceText(HINSTANCE module, const std::string& resourceName) {

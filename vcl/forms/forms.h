@@ -91,12 +91,22 @@
 // Each class lists the properties it answers beside its ProbeProperty.
 #pragma once
 
+#include "animate.h"
 #include "application.h"
 #include "bitmap.h"
 #include "canvas.h"
 #include "form.h"
+#include "groupbox.h"
 #include "image.h"
+#include "imagelist.h"
 #include "label.h"
+#include "listview.h"
+#include "panel.h"
 #include "picture.h"
+#include "probe.h"
+#include "radiobutton.h"
+#include "scrollbox.h"
+#include "splitter.h"
 #include "synchronize.h"
 #include "thread.h"
+#include "timer.h"

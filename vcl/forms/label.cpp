@@ -3,13 +3,23 @@
 #include "form_loader.h"
 #include "layout.h"
 
+TAlignment DesignAlignment(const TLayoutValue& value, const std::string& property) {
+    return DesignEnum<TAlignment>(
+        value, property, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+}
+
+const char* AlignmentName(TAlignment alignment) {
+    return alignment == taCenter ? "taCenter" : alignment == taRightJustify ? "taRightJustify" : "taLeftJustify";
+}
+
+UINT AlignmentFormat(TAlignment alignment) {
+    return alignment == taCenter ? DT_CENTER : alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+}
+
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
 
 UINT TLabel::TextFormat() const {
-    UINT format = DT_NOPREFIX | (m_wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    if (m_alignment == taCenter) format |= DT_CENTER;
-    if (m_alignment == taRightJustify) format |= DT_RIGHT;
-    return format;
+    return DT_NOPREFIX | (m_wordWrap ? DT_WORDBREAK : DT_SINGLELINE) | AlignmentFormat(m_alignment);
 }
 
 void TLabel::AdjustSize() {
@@ -93,8 +103,7 @@ bool TLabel::SetDesignProperty(const std::string& name, const TLayoutValue& valu
     } else if (name == "AutoSize") {
         SetAutoSize(value.AsBool(name));
     } else if (name == "Alignment") {
-        SetAlignment(DesignEnum<TAlignment>(
-            value, name, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}));
+        SetAlignment(DesignAlignment(value, name));
     } else if (name == "Layout") {
         SetLayout(DesignEnum<TTextLayout>(value, name, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));
     } else {
@@ -109,7 +118,7 @@ bool TLabel::ProbeProperty(const TProbeQuery& query, std::string& value) const {
     } else if (query.name == "WordWrap") {
         value = m_wordWrap ? "True" : "False";
     } else if (query.name == "Alignment") {
-        value = m_alignment == taCenter ? "taCenter" : m_alignment == taRightJustify ? "taRightJustify" : "taLeftJustify";
+        value = AlignmentName(m_alignment);
     } else if (query.name == "Layout") {
         value = m_layout == tlCenter ? "tlCenter" : m_layout == tlBottom ? "tlBottom" : "tlTop";
     } else {

@@ -10,6 +10,12 @@
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
+// An alignment of a layout ("taCenter"), and its name for the probe.
+TAlignment DesignAlignment(const TLayoutValue& value, const std::string& property);
+const char* AlignmentName(TAlignment alignment);
+// The DrawText flag of an alignment.
+UINT AlignmentFormat(TAlignment alignment);
+
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);

@@ -269,6 +269,12 @@ void TWinControl::ChangeStyle(DWORD add, DWORD remove) {
     InvalidateRect(m_handle, nullptr, TRUE);
 }
 
+POINT TWinControl::ClientOrigin() const {
+    POINT origin{0, 0};
+    if (m_handle) ClientToScreen(m_handle, &origin);
+    return origin;
+}
+
 bool TWinControl::Focused() const { return m_handle && GetFocus() == m_handle; }
 
 void TWinControl::SetFocus() {
@@ -325,6 +331,7 @@ void TWinControl::ChildVisibilityChanged(TControl* control) {
 
 void TWinControl::Realign() {
     if (m_aligning) return;
+    if (TForm* form = ParentForm(); form && form->Loading()) return;
     m_aligning = true;
     try {
         AlignControls();

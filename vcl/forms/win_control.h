@@ -41,6 +41,7 @@ public:
 
     bool Focused() const;
     void SetFocus();
+    POINT ClientOrigin() const override;
 
     void SetParent(TWinControl* parent) override;
     void Invalidate() override;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "bitmap_files.h"
 #include "forms/picture.h"
+#include "support/bitmap_files.h"
 #include "support/test_support.h"
 
+using testing_support::Bitmap24;
+using testing_support::PaletteBitmap;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 

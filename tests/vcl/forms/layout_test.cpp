@@ -104,6 +104,8 @@ TEST(FormLayout, BuildsTheComponentsInOrderWithTheirValuesAndBindings) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"click imgFront"}));
     EXPECT_TRUE(form.HandleAllocated());
     EXPECT_FALSE(form.Visible());
+    // A windowless control's hint is a tooltip over its rectangle.
+    EXPECT_EQ(form.Hints().ToolText(form.lblText), "A label");
 }
 
 TEST(FormLayout, AnUnboundHandlerIsAnErrorThatNamesTheForm) {

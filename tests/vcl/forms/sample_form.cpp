@@ -71,3 +71,54 @@ const TFormBinding<TBareForm> TBareForm::Binding = {
 TBareForm::TBareForm(TComponent* owner, const std::string& layout) : TForm(owner) { LoadLayoutText(layout, Binding); }
 
 void TBareForm::Clicked(TObject* sender) { log.push_back("click " + NameOf(sender)); }
+
+const TFormBinding<TControlsForm> TControlsForm::Binding = {
+    {"Clicked", &TControlsForm::Clicked},
+    {"DoubleClicked", &TControlsForm::DoubleClicked},
+    {"MouseDown", &TControlsForm::MouseDown},
+    {"MouseMove", &TControlsForm::MouseMove},
+    {"KeyPressed", &TControlsForm::KeyPressed},
+    {"sptCanResize", &TControlsForm::sptCanResize},
+    {"CustomDrawItem", &TControlsForm::CustomDrawItem},
+    {"Changed", &TControlsForm::Changed},
+    {"ChangingEx", &TControlsForm::ChangingEx},
+};
+
+TControlsForm::TControlsForm(TComponent* owner, const std::string& layout) : TForm(owner) {
+    LoadLayoutText(layout, Binding);
+}
+
+void TControlsForm::Clicked(TObject* sender) { log.push_back("click " + NameOf(sender)); }
+void TControlsForm::DoubleClicked(TObject* sender) { log.push_back("dblclick " + NameOf(sender)); }
+
+void TControlsForm::MouseDown(TObject* sender, TMouseButton button, TShiftState, int x, int y) {
+    log.push_back("down " + NameOf(sender) + " " + std::to_string(button) + " " + std::to_string(x) + "," +
+                  std::to_string(y));
+}
+
+void TControlsForm::MouseMove(TObject* sender, TShiftState, int x, int y) {
+    log.push_back("move " + NameOf(sender) + " " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void TControlsForm::KeyPressed(TObject* sender, char& key) { log.push_back("key " + NameOf(sender) + " " + key); }
+
+void TControlsForm::sptCanResize(TObject* sender, int& newSize, bool& accept) {
+    log.push_back("canresize " + NameOf(sender) + " tag " + std::to_string(dynamic_cast<TComponent*>(sender)->Tag()) +
+                  " " + std::to_string(newSize));
+    if (resizeTo >= 0) newSize = resizeTo;
+    accept = acceptResize;
+}
+
+void TControlsForm::CustomDrawItem(TListView* sender, TListItem* item, TCustomDrawState, bool& defaultDraw) {
+    log.push_back("draw " + std::to_string(item->Index()));
+    if (drawItem) drawItem(sender, item, defaultDraw);
+}
+
+void TControlsForm::Changed(TObject* sender, TTreeNode* node) {
+    log.push_back("change " + NameOf(sender) + " " + (node ? "node" : "none"));
+}
+
+void TControlsForm::ChangingEx(TObject* sender, bool& allow, short newValue, TUpDownDirection direction) {
+    log.push_back("changing " + NameOf(sender) + " " + std::to_string(newValue) + " " + std::to_string(direction));
+    allow = allowChange;
+}

@@ -2,6 +2,7 @@
 // test gives), with handlers that log each event as one line.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,31 @@ public:
     std::vector<std::string> log;
     void Clicked(TObject* sender);
     static const TFormBinding<TBareForm> Binding;
+};
+
+// A form for the controls' tests: any layout, handlers of every kind that
+// log their calls, and a way to answer events (the splitter's resize check,
+// the list's colours).
+class TControlsForm : public TForm {
+public:
+    TControlsForm(TComponent* owner, const std::string& layout);
+    std::vector<std::string> log;
+    // Answers of the handlers.
+    int resizeTo = -1;       // sptCanResize: NewSize becomes this when >= 0
+    bool acceptResize = true;
+    std::function<void(TListView*, TListItem*, bool&)> drawItem;
+
+    void Clicked(TObject* sender);
+    void DoubleClicked(TObject* sender);
+    void MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void KeyPressed(TObject* sender, char& key);
+    void sptCanResize(TObject* sender, int& newSize, bool& accept);
+    void CustomDrawItem(TListView* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw);
+    void Changed(TObject* sender, TTreeNode* node);
+    void ChangingEx(TObject* sender, bool& allowChange, short newValue, TUpDownDirection direction);
+    bool allowChange = true;
+    static const TFormBinding<TControlsForm> Binding;
 };
 
 // A layout of the sample form: the form's settings, then imgBack (0, 0,

@@ -153,6 +153,15 @@ TEST_F(Windowless, AChangeInvalidatesOnlyTheControlsRectangle) {
     EXPECT_EQ(update.right, 290);
 }
 
+TEST_F(Windowless, AWindowlessControlsClientOriginLiesInItsParentsWindow) {
+    POINT form00{0, 0};
+    ClientToScreen(form->Handle(), &form00);
+    POINT origin = form->imgFront->ClientOrigin();
+    EXPECT_EQ(origin.x, form00.x + 10);
+    EXPECT_EQ(origin.y, form00.y + 10);
+    EXPECT_EQ(form->ClientOrigin().x, form00.x);
+}
+
 TEST_F(Windowless, AnImageWithAutoSizeTakesTheSizeOfEachNewPicture) {
     form->imgFront->SetAutoSize(true);
     form->imgFront->Picture().Bitmap().SetSize(12, 7);

@@ -1,16 +1,10 @@
-#include "bitmap_files.h"
+#include "support/bitmap_files.h"
 
-#include <cstring>
+#include "support/little_endian.h"
+
+namespace testing_support {
 
 namespace {
-
-void Put32(std::string& out, unsigned value) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-void Put16(std::string& out, unsigned value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
 
 std::string File(int width, int height, int bits, const std::vector<COLORREF>& palette, const std::string& rows) {
     std::string out = "BM";
@@ -73,3 +67,5 @@ std::string PaletteBitmap(int width, int height, int bits, const std::vector<COL
     }
     return File(width, height, bits, palette, rows);
 }
+
+}  // namespace testing_support
