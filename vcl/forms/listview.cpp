@@ -337,6 +337,10 @@ bool TListView::ProbeProperty(const TProbeQuery& query, std::string& value) cons
     } else if (n == "FocusedIndex") {
         int index = HandleAllocated() ? static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)) : -1;
         value = IntToStr(index);
+    } else if (n == "ItemRect") {
+        RECT r{LVIR_BOUNDS, 0, 0, 0};
+        Send(LVM_GETITEMRECT, static_cast<WPARAM>(row()->Index()), reinterpret_cast<LPARAM>(&r));
+        value = IntToStr(r.left) + "," + IntToStr(r.top) + "," + IntToStr(r.right) + "," + IntToStr(r.bottom);
     } else if (n == "ColumnCount") {
         value = IntToStr(ColumnCount());
     } else if (n == "ColumnWidth") {
