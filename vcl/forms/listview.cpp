@@ -340,7 +340,8 @@ bool TListView::ProbeProperty(const TProbeQuery& query, std::string& value) cons
     } else if (n == "ItemRect") {
         RECT r{LVIR_BOUNDS, 0, 0, 0};
         Send(LVM_GETITEMRECT, static_cast<WPARAM>(row()->Index()), reinterpret_cast<LPARAM>(&r));
-        value = IntToStr(r.left) + "," + IntToStr(r.top) + "," + IntToStr(r.right) + "," + IntToStr(r.bottom);
+        value = IntToStr(static_cast<int>(r.left)) + "," + IntToStr(static_cast<int>(r.top)) + "," +
+                IntToStr(static_cast<int>(r.right)) + "," + IntToStr(static_cast<int>(r.bottom));
     } else if (n == "ColumnCount") {
         value = IntToStr(ColumnCount());
     } else if (n == "ColumnWidth") {
