@@ -2,8 +2,16 @@
 # Shows the console tools at work on a copy of the demo support CD: a merge of an
 # update script into a setup file, a driver folder added to an answer file, and a
 # replacement throughout a file. Prints what each run changed.
+#
+# Then the installer does its whole job on the CD: the setup launcher writes
+# the catalogue into the Windows directory and starts Dorvane, which installs
+# the items through their setups (stand-ins that write the versions the
+# catalogue's checks look for). On a virtual display the run is unattended
+# ("-recover"); on the user's own display the user presses GO. Screenshots of
+# the window before and after the run are saved as PNG files.
 set -euo pipefail
 demo=$(cd "$(dirname "$0")" && pwd)
+own_display=${DISPLAY:-}
 source "$demo/../scripts/wine-session.sh"
 wine_session_begin
 trap wine_session_end EXIT
@@ -32,3 +40,103 @@ show Unattend WINNT.SIF reroute.exe WINNT.SIF 'Drivers\Audio'
 show Audio TavoSetup.ini swapline.exe TavoSetup.ini R1.88 R1.89
 echo
 echo "The edited CD is in $work/SupportCD"
+
+# --- The installer --------------------------------------------------------
+cd "$work"
+cd_root="$work/SupportCD"
+program="$cd_root/Bin/Dorvane"
+mkdir -p "$program"
+cp "$bin/Dorvane.exe" "$bin/RoRadozAver.dll" "$bin/copy.avi" "$bin/16copy.avi" "$bin/VeZoveRaded.dll" \
+   "$bin/Loading.exe" "$program/"
+cp -r "$bin/English" "$program/English"
+printf '[Language]\r\nName=English\r\nFolder=English\r\n' >"$program/RoRadozAver.ini"
+cp "$bin/Zoradid.exe" "$cd_root/Bin/"
+
+# Each item's setup: a stand-in that takes a moment and writes the version
+# that the catalogue offers, where the item's checks and finish signal look.
+while IFS='|' read -r item version; do
+  folder="$cd_root/Bin/$item"
+  cp "$bin/TavoSetup.exe" "$folder/"
+  # The stand-in reads its script from the CD's own TavoSetup.ini: the log
+  # goes into its [Setup] section, the install steps into a section of their own.
+  log=$(winepath -w "$folder/setup.log" | sed 's/\\/\\\\/g')
+  sed -i "0,/^\[Setup\]/s//[Setup]\r\nLog=$log/" "$folder/TavoSetup.ini"
+  printf '[Install]\r\nStep1=sleep|800\r\nStep2=set|HKEY_LOCAL_MACHINE\\SOFTWARE\\DemoBoard\\%s|Version|string|%s\r\n' \
+    "$item" "$version" >>"$folder/TavoSetup.ini"
+done <<'ITEMS'
+Chipset|9.1.1.1014
+Audio|R1.88
+LAN|5.611.1007
+RAID|4.2.0.1002
+VGA|8.15.10.2900
+Monitor|2.3.0
+ITEMS
+
+wine reg delete 'HKLM\SOFTWARE\DemoBoard' /f /reg:64 >/dev/null 2>&1 || true
+wine reg import "$demo/preinstalled.reg" /reg:64 >/dev/null 2>&1
+shots="$work/screenshots"
+mkdir -p "$shots"
+
+# The main window is 669 x 397 pixels at the centre of the screen.
+shoot() {
+  local name=$1
+  local size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  local w=${size%x*} h=${size#*x}
+  import -window root -crop "680x410+$(((w - 680) / 2))+$(((h - 410) / 2))" "$shots/$name.png" 2>/dev/null \
+    || import -window root "$shots/$name.png"
+}
+
+# Starts the launcher, waits until Dorvane's window has been drawn, takes a
+# picture of it, and ends this look at the installer.
+look() {
+  local name=$1
+  wine "$cd_root/Bin/Zoradid.exe" >/dev/null 2>&1 &
+  local launcher=$!
+  sleep 5
+  shoot "$name"
+  local pid
+  for pid in $(pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' || true); do kill "$pid" 2>/dev/null || true; done
+  wait "$launcher" || true
+  for _ in $(seq 20); do pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null || break; sleep 0.5; done
+}
+
+echo
+echo "== The installer on the demo support CD"
+if [ -n "$own_display" ]; then
+  echo "Dorvane shows the demo CD's items on your display: press GO to install them, then close it."
+  wine "$cd_root/Bin/Zoradid.exe" >/dev/null 2>&1 || true
+  wineserver -w 2>/dev/null || true
+else
+  look before
+  echo "Installing unattended (Zoradid.exe -recover) ..."
+  wine "$cd_root/Bin/Zoradid.exe" -recover >/dev/null 2>&1 || true
+  # The unattended run ends the program when it is done.
+  for _ in $(seq 120); do
+    pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null || break
+    sleep 0.5
+  done
+  look after
+fi
+
+echo
+echo "What each setup received (arguments|working folder):"
+for item in Chipset Audio LAN RAID VGA Monitor; do
+  log="$cd_root/Bin/$item/setup.log"
+  printf '  %-8s %s\n' "$item" "$( [ -f "$log" ] && tr -d '\r' <"$log" | paste -sd ' ' || echo '(not started)')"
+done
+echo
+echo "Installed versions found afterwards:"
+for item in Chipset Audio LAN RAID VGA Monitor; do
+  version=$( (wine reg query "HKLM\\SOFTWARE\\DemoBoard\\$item" /v Version /reg:64 2>/dev/null || true) |
+            tr -d '\r' | awk '/Version/ {print $3}')
+  printf '  %-8s %s\n' "$item" "${version:-(none)}"
+done
+echo
+echo "The run log (Kocd_log.ini), the state of each item:"
+windir=$(wine cmd /c echo %windir% 2>/dev/null | tr -d '\r')
+tr -d '\r' <"$(winepath -u "$windir\\Kocd_log.ini")" |
+  grep -E '^\([0-9]+\)(Title|Selected|Done|OldVersion|isUninstalled)=' | sed 's/^/  /' || true
+if [ -z "$own_display" ]; then
+  echo
+  echo "Screenshots of the main window before and after the run: $shots/before.png, $shots/after.png"
+fi

@@ -5,8 +5,9 @@
 
 namespace lumo {
 
-// Reports the failed condition with its source unit and line on the standard
-// error stream and aborts the program.
+// Reports "Assertion failed: <condition>, file <unit>, line <n>" on the
+// standard error stream, or in a message box in a program of the windows
+// subsystem, and aborts the program.
 [[noreturn]] void AssertionFailed(const char* condition, const char* file, int line);
 
 }  // namespace lumo

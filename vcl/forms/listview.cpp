@@ -333,6 +333,11 @@ bool TListView::ProbeProperty(const TProbeQuery& query, std::string& value) cons
         int index =
             HandleAllocated() ? static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)) : -1;
         value = IntToStr(index);
+    } else if (n == "ItemRect") {
+        RECT r{LVIR_BOUNDS, 0, 0, 0};
+        Send(LVM_GETITEMRECT, static_cast<WPARAM>(row()->Index()), reinterpret_cast<LPARAM>(&r));
+        value = IntToStr(static_cast<int>(r.left)) + "," + IntToStr(static_cast<int>(r.top)) + "," +
+                IntToStr(static_cast<int>(r.right)) + "," + IntToStr(static_cast<int>(r.bottom));
     } else if (n == "ColumnCount") {
         value = IntToStr(ColumnCount());
     } else if (n == "ColumnWidth") {

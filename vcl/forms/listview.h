@@ -141,7 +141,8 @@ public:
     // OnMouseUp, OnCustomDrawItem.
     bool SetDesignProperty(const std::string& name, const TLayoutValue& value, TLayoutContext& context) override;
     // Probe: Count, Cell[row,column] (column 0 the caption), Checked[row],
-    // ImageIndex[row], Cut[row], SelectedIndex, FocusedIndex (-1 for none),
+    // ImageIndex[row], Cut[row], ItemRect[row] (left,top,right,bottom in the
+    // client area, to point the mouse at a row), SelectedIndex, FocusedIndex (-1 for none),
     // ColumnCount, ColumnWidth[column], TextColor[row] and BackColor[row]
     // (as the last custom draw gave them; empty before), Color, Font.*.
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;

@@ -121,6 +121,13 @@ TEST_F(List, RowsHoldTheirCellsTicksImagesAndStates) {
     EXPECT_THROW(Ask("Cell[3,1]"), EProbeError);
     EXPECT_THROW(Ask("Cell[1,6]"), EProbeError);
     EXPECT_THROW(row->SubItems().Strings(5), Exception);
+    RECT first{LVIR_BOUNDS, 0, 0, 0}, second{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(list->Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageA(list->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    EXPECT_EQ(Ask("ItemRect[1]"), std::to_string(second.left) + "," + std::to_string(second.top) + "," +
+                                      std::to_string(second.right) + "," + std::to_string(second.bottom));
+    EXPECT_GT(second.top, first.top);
+    EXPECT_THROW(Ask("ItemRect[3]"), EProbeError);
 
     EXPECT_EQ(list->Selected(), nullptr);
     list->Items().Item(2)->SetSelected(true);

@@ -1,0 +1,68 @@
+// What the model asks of the window. The hooks that the install worker calls
+// hand their window work to the main thread and wait until it is done
+// (Synchronize runs it at once on the main thread); system boxes are shown
+// on the calling thread.
+#include <windows.h>
+
+#include "dorvane_dialog.h"
+#include "formzk.h"
+
+void TFormZK::WarningBox(const std::string& text) {
+    MessageBoxA(nullptr, text.c_str(), "Dorvane", MB_OK | MB_ICONWARNING);
+}
+
+void TFormZK::SystemBox(const std::string& text, const std::string& caption, unsigned type, bool ownedByMainWindow) {
+    const std::string shownCaption = caption.empty() ? Application->Title() : caption;
+    HWND owner = ownedByMainWindow && HandleAllocated() ? Handle() : nullptr;
+    MessageBoxA(owner, text.c_str(), shownCaption.c_str(), type);
+}
+
+int TFormZK::ShowMessageDlg(const std::string& text, int buttons) {
+    int answer = mrCancel;
+    Synchronize([&] { answer = msgDialog->ShowMessageDlg(text, buttons); });
+    return answer;
+}
+
+bool TFormZK::IsRowTicked(int row) {
+    bool ticked = false;
+    Synchronize([&] {
+        if (row >= 0 && row < ListView1->Items().Count()) ticked = ListView1->Items().Item(row)->Checked();
+    });
+    return ticked;
+}
+
+void TFormZK::SetRowTicked(int row, bool ticked) {
+    Synchronize([&] {
+        if (row < 0 || row >= ListView1->Items().Count()) return;
+        TListItem* item = ListView1->Items().Item(row);
+        item->SetChecked(ticked);
+        item->SetImageIndex(ticked ? 1 : 0);
+    });
+}
+
+void TFormZK::SetRowStatus(int row, const std::string& text) {
+    Synchronize([&] { SetCell(row, cellStatus, text); });
+}
+
+void TFormZK::SetRowInstalledVersion(int row, const std::string& text) {
+    Synchronize([&] { SetCell(row, cellInstalled, text); });
+}
+
+void TFormZK::ShowWorkingRow(int row) {
+    Synchronize([&] {
+        if (row >= 0 && row < ListView1->Items().Count()) ListView1->Items().Item(row)->MakeVisible(false);
+        ListView1->Repaint();
+    });
+}
+
+void TFormZK::RepaintList() {
+    Synchronize([&] { ListView1->Repaint(); });
+}
+
+void TFormZK::ShowProgress(bool show) {
+    Synchronize([&] { ShowProgressNow(show); });
+}
+
+void TFormZK::ShowMessageText(const std::string& text) {
+    Synchronize([&] { ShowMessageTextNow(text); });
+}

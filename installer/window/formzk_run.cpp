@@ -1,0 +1,185 @@
+// Run control: GO starts, pauses and continues a run, Cancel aborts it after
+// the current item, and the poll timer sees the worker's end, reports it,
+// offers the reboot an outside setup asked for and returns to idle.
+#include <windows.h>
+
+#include "dorvane_dialog.h"
+#include "formzk.h"
+#include "language.h"
+#include "registry.h"
+#include "sysutils.h"
+#include "util/system_helpers.h"
+
+namespace {
+
+const int kYes = 6;
+const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+const char kRebootMarker[] = "OBLU_UPDATE";
+// How long the abort wait sleeps when no message is waiting.
+const DWORD kAbortWaitSliceMs = 20;
+
+// An outside setup has asked for a reboot.
+bool RebootMarkerPresent() {
+    TRegistry key;
+    key.SetRootKey(HKEY_LOCAL_MACHINE);
+    return key.OpenKeyReadOnly(kRunOnceKey) && key.ValueExists(kRebootMarker);
+}
+
+}  // namespace
+
+void TFormZK::btnInstallClick(TObject*) {
+    switch (runControl.load()) {
+        case run_control::idle:
+            StartRun();
+            break;
+        case run_control::running:
+            runControl = run_control::paused;
+            UpdateButtons();
+            break;
+        case run_control::paused:
+            runControl = run_control::running;
+            UpdateButtons();
+            break;
+        default:
+            break;
+    }
+}
+
+bool TFormZK::StartRun() {
+    if (SyncSelection() < 1) {
+        if (HasRecoverSwitch()) EndProgram();
+        return false;
+    }
+    const int reboots = CountRequiredReboots();
+    if (reboots > 0) {
+        const std::string question = TranslateStr("Number of Reboots after the installation:") + IntToStr(reboots) +
+                                     "   \n" + TranslateStr("Install now?");
+        if (msgDialog->ShowMessageDlg(question, 1) != kYes) return false;
+        Show();
+        Repaint();
+    }
+    runControl = run_control::running;
+    UpdateButtons();
+    try {
+        WriteLogIni();
+    } catch (const EIniFileException& e) {
+        // Without this run's state in the log a restart would redo the run.
+        ReturnToIdleAfter(e.Message());
+        return false;
+    }
+    if (!StartWorker()) {
+        ReturnToIdleAfter("The installation could not be started: no worker thread could be made.");
+        return false;
+    }
+    return true;
+}
+
+void TFormZK::ReturnToIdleAfter(const std::string& failure) {
+    msgDialog->ShowMessageDlg(failure, 0);
+    workerState = worker_state::handled;
+    runControl = run_control::idle;
+    UpdateButtons();
+    ReloadCatalogue();
+    // An unattended run has no one to press GO again.
+    if (HasRecoverSwitch()) EndProgram(1);
+}
+
+void TFormZK::btnCancelClick(TObject*) {
+    const int state = runControl;
+    if (state == run_control::idle) return;
+    if (state == run_control::running || state == run_control::paused) {
+        if (!ConfirmCancel()) return;
+        ShowMessageText(TranslateStr("Finishing the last installation...please wait..."));
+        AbortAndWait();
+    }
+    runControl = run_control::idle;
+    UpdateButtons();
+    ReloadCatalogue();
+}
+
+bool TFormZK::ConfirmCancel() {
+    if (msgDialog->ShowMessageDlg(TranslateStr("There are uninstalled items, are you sure to cancel?"), 1) != kYes)
+        return false;
+    RegisterResume('d');
+    return true;
+}
+
+void TFormZK::AbortAndWait() {
+    runControl = run_control::aborting;
+    UpdateButtons();
+    while (workerState == worker_state::working && !WorkerEnded()) {
+        MSG message;
+        bool handled = false;
+        if (PeekMessageA(&message, Application->Handle(), 0, 0, PM_REMOVE)) {
+            handled = true;
+            if (message.message == WM_QUIT) {
+                Application->Terminate();
+                return;
+            }
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        if (PeekMessageA(&message, Handle(), 0, 0, PM_REMOVE)) {
+            handled = true;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        // Handed-over calls are sent messages: they are served while waiting.
+        if (!handled) {
+            HANDLE worker = threadHandle.Get();
+            MsgWaitForMultipleObjects(worker ? 1 : 0, &worker, FALSE, kAbortWaitSliceMs, QS_ALLINPUT);
+        }
+    }
+    if (workerState == worker_state::working) {
+        // The worker ended in the middle of an item, for a failed reboot or an
+        // error: the run is over all the same.
+        const std::string failure = WorkerFailure();
+        if (!failure.empty()) msgDialog->ShowMessageDlg(failure, 0);
+        workerState = worker_state::handled;
+    }
+}
+
+void TFormZK::PollTimerTick(TObject*) {
+    pollTimer->SetEnabled(false);
+    if (workerState == worker_state::allDone) {
+        CompleteRun();
+    } else if (workerState == worker_state::working && WorkerEnded()) {
+        // Ended without leaving the working state: a reboot is under way
+        // (nothing to do), or the run failed and the user is told.
+        const std::string failure = WorkerFailure();
+        if (!failure.empty()) ReturnToIdleAfter(failure);
+    }
+    if (!Application->Terminated()) pollTimer->SetEnabled(true);
+}
+
+void TFormZK::CompleteRun() {
+    aniInstalling->SetActive(false);
+    runControl = run_control::finished;
+    if (HasRecoverSwitch()) {
+        EndProgram();
+        return;
+    }
+    if (RebootMarkerPresent()) {
+        const std::string question =
+            TranslateStr("System needs to reboot to complete the installation. Do you want to reboot now?");
+        if (MessageBoxA(Handle(), question.c_str(), Application->Title().c_str(), MB_YESNO | MB_ICONINFORMATION) ==
+            IDYES) {
+            if (RebootSystem(specifiedOS)) {
+                EndProgram();
+                return;
+            }
+            msgDialog->ShowMessageDlg(
+                TranslateStr("The system could not be restarted. Please restart it to complete the installation."), 0);
+        }
+    } else {
+        msgDialog->ShowMessageDlg(TranslateStr("All installations have been completed."), 0);
+    }
+    try {
+        WriteFinish(1);
+    } catch (const std::exception& e) {
+        // The run is over all the same: the window goes back to idle.
+        Application->ShowException(e.what());
+    }
+    btnCancelClick(nullptr);
+    workerState = worker_state::handled;
+}

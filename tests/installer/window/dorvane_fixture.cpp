@@ -1,0 +1,60 @@
+#include "dorvane_fixture.h"
+
+namespace testing_support {
+
+DorvaneTest::DorvaneTest() {
+    ClearRunOnceValue();
+    SetFinishValue(7);
+}
+
+DorvaneTest::~DorvaneTest() {
+    ClearRunOnceValue();
+    // A reboot copies the program folder into the Windows directory.
+    RemoveTree(GetWindowsDir() + "\\" + folder->Name());
+}
+
+void DorvaneTest::Item(int n, const std::string& version, std::map<std::string, std::string> keys) {
+    std::map<std::string, std::string> all = {
+        {"Path", "Item" + std::to_string(n) + "\\"},
+        {"Version", version},
+        {"Description", "About item " + std::to_string(n)},
+        {"ExistCount", "1"},
+        {"Exist1Type", "0"},
+        {"Exist1RegistryPath", ItemKey(n)},
+        {"Exist1RegistryValueName", "Version"},
+        {"VersionCount", "1"},
+        {"Version1Type", "0"},
+        {"Version1RegistryPath", ItemKey(n)},
+        {"Version1RegistryValueName", "Version"},
+        {"InstallFinishType", "0"},
+        {"InstallFinishRegistryValueType", "1"},
+        {"InstallFinishRegistryPath", ItemKey(n)},
+        {"InstallFinishRegistryValueName", "Version"},
+        {"InstallFinishRegistryValue", version},
+        {"InstallFinishTimeOutSecond", "20"},
+    };
+    for (const auto& [k, v] : keys) all[k] = v;
+    cat.Driver(n);
+    for (const auto& [k, v] : all) cat.Set("(" + std::to_string(n) + ")" + k, v);
+}
+
+SetupScript DorvaneTest::Installs(int n, const std::string& version, int ms) const {
+    SetupScript script;
+    if (ms > 0) script.install.push_back("sleep|" + std::to_string(ms));
+    script.install.push_back("set|" + ItemKey(n) + "|Version|string|" + version);
+    script.uninstall = {"delete-value|" + ItemKey(n) + "|Version"};
+    return script;
+}
+
+StandInSetup DorvaneTest::Setup(int n, const SetupScript& script) {
+    return AddSetup(cd, "Item" + std::to_string(n) + "\\", script);
+}
+
+std::unique_ptr<Dorvane> DorvaneTest::Start(const std::string& arguments, std::map<std::string, std::string> environment) {
+    cat.Set("InitialDir", cd.Root());
+    cat.Write();
+    environment.emplace("DORVANE_TEST_REBOOT_LOG", rebootLog);
+    return std::make_unique<Dorvane>(*folder, arguments, environment);
+}
+
+}  // namespace testing_support

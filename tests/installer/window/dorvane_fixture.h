@@ -1,0 +1,44 @@
+// A test support CD and its catalogue for runs of the real Dorvane.exe: items
+// whose checks read a registry key of the test's own and whose stand-in setups
+// write the versions there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "catalogue_builder.h"
+#include "dorvane_window.h"
+#include "runner_support.h"
+
+namespace testing_support {
+
+class DorvaneTest : public ::testing::Test {
+protected:
+    DorvaneTest();
+    ~DorvaneTest() override;
+
+    std::string ItemKey(int n) const { return key.Path() + "\\Item" + std::to_string(n); }
+    // Item n of the drivers tab in folder "Item<n>\", offering `version`;
+    // installed when its key holds a version, finished when it holds `version`.
+    void Item(int n, const std::string& version = "2.0", std::map<std::string, std::string> keys = {});
+    // Item n is installed in `version` before the program starts.
+    void Installed(int n, const std::string& version) const { key.SetString("Version", version, "Item" + std::to_string(n)); }
+    // The script of a setup that installs `version` of item n, after `ms`.
+    SetupScript Installs(int n, const std::string& version = "2.0", int ms = 0) const;
+    StandInSetup Setup(int n, const SetupScript& script);
+    // Writes the catalogue (with the CD root) and starts the program.
+    std::unique_ptr<Dorvane> Start(const std::string& arguments, std::map<std::string, std::string> environment = {});
+
+    WindowsDirFiles files;
+    ScratchKey key{"dorvane"};
+    TestSupportCd cd;
+    CatalogueBuilder cat;
+    std::unique_ptr<DorvaneFolder> folder = std::make_unique<DorvaneFolder>();
+    TempDir scratch;
+    std::string rebootLog = scratch / "reboots.log";
+};
+
+}  // namespace testing_support

@@ -1,0 +1,202 @@
+// Whole runs of Dorvane.exe with stand-in setups: the rows, the progress
+// count, the message line and the buttons in each run state, pause and
+// continue, cancel, the completion with and without the reboot marker, the
+// unattended mode, and the failures that must return the window to idle.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dorvane_fixture.h"
+#include "registry.h"
+#include "sysutils.h"
+
+using namespace testing_support;
+using Cells = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string Skin(const std::string& file) { return DeliverablesDir() + "English\\" + file; }
+
+void ClearRebootMarker() {
+    TRegistry key;
+    key.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (key.OpenKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce", false) && key.ValueExists("OBLU_UPDATE"))
+        key.DeleteValue("OBLU_UPDATE");
+}
+
+class Run : public DorvaneTest {
+protected:
+    Run() { ClearRebootMarker(); }
+    ~Run() override { ClearRebootMarker(); }
+    std::string Folder(int n) const { return cd.Root() + "Bin\\Item" + std::to_string(n) + "\\"; }
+    Lines Reboots() const { return PathExists(rebootLog) ? OutputLines(ReadFileBytes(rebootLog)) : Lines(); }
+};
+
+}  // namespace
+
+TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
+    // Item 1 upgrades over an old version; item 2's setup is missing; item 3
+    // needs item 4, listed after it; item 4 installs slowly.
+    Item(1, "2.0", {{"UpgradeType", "3"}, {"UninstallFinishType", "0"}});
+    Installed(1, "1.0");
+    Item(2, "2.0");
+    Item(3, "2.0", {{"Dependency", "0x30"}});
+    Item(4, "2.0", {{"Dependency", "0x3F"}});
+    StandInSetup one = Setup(1, Installs(1));
+    cd.AddItem("Item2\\");
+    DeleteFileA((Folder(2) + "TavoSetup.exe").c_str());
+    StandInSetup three = Setup(3, Installs(3));
+    StandInSetup four = Setup(4, Installs(4, "2.0", 2500));
+    auto dorvane = Start("00");
+    // Every item installable: the chooser; customising shows the list.
+    ASSERT_TRUE(dorvane->WaitFor("actionDialog.Visible", "True"));
+    EXPECT_EQ(dorvane->Get("FormZK.Visible"), "False");
+    dorvane->Click("actionDialog", "lblConfig2");
+    dorvane->Answer("imgOK", "actionDialog");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "0");
+    ASSERT_EQ(dorvane->Get("FormZK.selectedCount"), "4");
+
+    dorvane->Click("FormZK", "imgGo");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[3,2]", "Installing", 30000));
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "1");
+    EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), Skin("pause_n.bmp"));
+    EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Picture"), Skin("cancel_n.bmp"));
+    EXPECT_EQ(dorvane->Get("FormZK.aniInstalling.Visible"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.aniInstalling.Active"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Visible"), "False");
+    EXPECT_EQ(dorvane->Get("FormZK.plListView.Enabled"), "False");
+    EXPECT_EQ(dorvane->Get("FormZK.lblPercent.Visible"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.lblPercent.Caption"), "1/4");
+    EXPECT_EQ(dorvane->Get("FormZK.ListView1.BackColor[3]"), "clBlue");
+
+    // Pause holds the run after the current item; continue lets it go on.
+    dorvane->Click("FormZK", "imgGo");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.imgGo.Picture", Skin("continue_n.bmp")));
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "3");
+    EXPECT_EQ(dorvane->Get("FormZK.aniInstalling.Active"), "False");
+    dorvane->Click("FormZK", "imgGo");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.imgGo.Picture", Skin("pause_n.bmp")));
+
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
+    EXPECT_EQ(dorvane->Row(0), (Cells{"Item 1", "Completed", "2.0", "2.0", "No"}));
+    EXPECT_EQ(dorvane->Row(1), (Cells{"Item 2", "Failed", "2.0", "None", "No"}));
+    EXPECT_EQ(dorvane->Row(2), (Cells{"Item 3", "Failed", "2.0", "None", "No"}));
+    EXPECT_EQ(dorvane->Row(3), (Cells{"Item 4", "Completed", "2.0", "2.0", "No"}));
+    EXPECT_EQ(dorvane->Get("FormZK.lblPercent.Caption"), "4/4");
+    EXPECT_EQ(FinishValue(), 0);
+    dorvane->Answer("imgOK");
+
+    // Back to idle with the catalogue read again.
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
+    EXPECT_EQ(FinishValue(), 1);
+    EXPECT_EQ(dorvane->Row(0), (Cells{"Item 1", "Updated", "2.0", "2.0", "No"}));
+    EXPECT_EQ(dorvane->Row(2), (Cells{"Item 3", "Not installed", "2.0", "None", "No"}));
+    EXPECT_EQ(dorvane->Get("FormZK.lblPercent.Visible"), "False");
+    EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Picture"), Skin("cancel_ue.bmp"));
+    EXPECT_EQ(one.Starts(), (Lines{"-su -a|" + Folder(1), "-s -a|" + Folder(1)}));
+    EXPECT_EQ(three.Starts(), Lines{});
+    EXPECT_EQ(four.Starts(), (Lines{"-s -a|" + Folder(4)}));
+    EXPECT_EQ(Reboots(), Lines{});
+}
+
+TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
+    Item(1);
+    Item(2);
+    StandInSetup one = Setup(1, Installs(1, "2.0", 2500));
+    StandInSetup two = Setup(2, Installs(2));
+    Item(3, "2.0", {{"SoftwareType", "5"}});  // the list shows at once
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    dorvane->Click("FormZK", "imgGo");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Installing", 30000));
+    dorvane->Click("FormZK", "imgCancel");
+    EXPECT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
+    dorvane->Answer("imgNo");
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "1");
+    dorvane->Click("FormZK", "imgCancel");
+    dorvane->Answer("imgYes");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0", 30000));
+    EXPECT_EQ(dorvane->Row(0)[1], "Updated");
+    EXPECT_EQ(dorvane->Row(1)[1], "Not installed");
+    EXPECT_EQ(two.Starts(), Lines{});
+    EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), Skin("go_n.bmp"));
+    EXPECT_EQ(FinishValue(), 0);
+}
+
+TEST_F(Run, TheRebootMarkerAsksForARebootAndNoLeavesTheRunFinished) {
+    Item(1);
+    SetupScript script = Installs(1);
+    script.install.push_back("reboot-marker");
+    StandInSetup one = Setup(1, script);
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    dorvane->Click("FormZK", "imgGo");
+    ShownDialog box = dorvane->WaitForBox(30000);
+    EXPECT_EQ(box.text, "System needs to reboot to complete the installation. Do you want to reboot now?");
+    dorvane->PressBox(box, IDNO);
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
+    EXPECT_EQ(FinishValue(), 1);
+    EXPECT_EQ(Reboots(), Lines{});
+}
+
+TEST_F(Run, YesToTheRebootRebootsAndEndsWithoutFinishing) {
+    Item(1);
+    SetupScript script = Installs(1);
+    script.install.push_back("reboot-marker");
+    StandInSetup one = Setup(1, script);
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    dorvane->Click("FormZK", "imgGo");
+    ShownDialog box = dorvane->WaitForBox(30000);
+    dorvane->PressBox(box, IDYES);
+    ASSERT_TRUE(dorvane->Ended(10000));
+    EXPECT_EQ(Reboots().size(), 1u);
+    EXPECT_EQ(FinishValue(), 0);
+}
+
+TEST_F(Run, AFailedRebootIsReportedAndTheWindowReturnsToIdle) {
+    // The item asks for a reboot after its install; the request fails.
+    Item(1, "2.0", {{"InstallReboot", "1"}});
+    Item(2);
+    StandInSetup one = Setup(1, Installs(1));
+    StandInSetup two = Setup(2, Installs(2));
+    Item(3, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = Start("00", {{"DORVANE_TEST_REBOOT_ANSWER", "0"}});
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    dorvane->Click("FormZK", "imgGo");
+    EXPECT_EQ(dorvane->WaitForDialog(), "Number of Reboots after the installation:1   \nInstall now?");
+    dorvane->Answer("imgYes");
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000),
+              "The system could not be restarted. Please restart it to complete the installation.");
+    dorvane->Answer("imgOK");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
+    EXPECT_EQ(dorvane->Get("FormZK.workerState"), "0");
+    EXPECT_EQ(Reboots().size(), 1u);
+    EXPECT_EQ(two.Starts(), Lines{});
+    EXPECT_EQ(RunOnceValue().find("Loading.exe") != std::string::npos || RunOnceValue() != "<none>", true);
+}
+
+TEST_F(Run, TheUnattendedModeInstallsWithoutAskingAndEnds) {
+    Item(1, "2.0", {{"InstallReboot", "1"}});
+    Item(2);
+    StandInSetup one = Setup(1, Installs(1));
+    StandInSetup two = Setup(2, Installs(2));
+    auto dorvane = Start("00 -RECOVER");
+    unsigned long exitCode = 1;
+    ASSERT_TRUE(dorvane->Ended(40000, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(one.Starts(), (Lines{"-s -a|" + Folder(1)}));
+    EXPECT_EQ(two.Starts(), (Lines{"-s -a|" + Folder(2)}));
+    EXPECT_EQ(Reboots(), Lines{});
+    EXPECT_EQ(FinishValue(), 0);
+}
+
+TEST_F(Run, TheUnattendedModeWithNothingToInstallEndsAtOnce) {
+    Item(1);
+    Installed(1, "2.0");
+    auto dorvane = Start("00 -recover");
+    ASSERT_TRUE(dorvane->Ended(15000));
+}
