@@ -9,6 +9,10 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # The test runner keeps its Xvfb display here so that ctest started by hand finds it.
+# A file left by a session that was killed names a display that is gone: it
+# counts only while the display's lock file is there.
 if [ -z "${DISPLAY:-}" ] && [ -f "$BUILD_DIR/xvfb.display" ]; then
-  export DISPLAY=$(cat "$BUILD_DIR/xvfb.display")
+  _display=$(cat "$BUILD_DIR/xvfb.display")
+  if [ -e "/tmp/.X${_display#:}-lock" ]; then export DISPLAY=$_display; fi
+  unset _display
 fi
