@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
-DescrStruct WithFlags(std::initializer_list<int> flags, const std::string& title = "",
+DescrStruct WithFlags(const std::vector<int>& flags, const std::string& title = "",
                       const std::string& version = "") {
     DescrStruct record;
     record.Title = title;
@@ -17,7 +17,7 @@ DescrStruct WithFlags(std::initializer_list<int> flags, const std::string& title
 }
 
 struct OSListCase {
-    std::initializer_list<int> flags;
+    std::vector<int> flags;
     const char* list;
 };
 
@@ -68,7 +68,7 @@ TEST(OSTagTable, PairsEachTagWithItsShortName) {
 struct ComposeCase {
     const char* title;
     const char* version;
-    std::initializer_list<int> flags;
+    std::vector<int> flags;
     const char* description;
 };
 

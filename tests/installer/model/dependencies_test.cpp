@@ -3,6 +3,8 @@
 #include "fake_model.h"
 #include "sysutils.h"
 
+#include <vector>
+
 namespace {
 
 struct Row {
@@ -14,7 +16,7 @@ struct Row {
 
 // Records numbered 1, 2, ... in row order; an item needs installing when its
 // offered version is newer than the installed one.
-void Fill(FakeModel& model, std::initializer_list<Row> rows) {
+void Fill(FakeModel& model, const std::vector<Row>& rows) {
     model.items.clear();
     int n = 0;
     for (const Row& r : rows) {
@@ -64,7 +66,7 @@ TEST(CompareDependencyCodes, ListsThatDoNotReadRaiseTheConversionError) {
 TEST(CollectPrerequisites, ListsEveryPrerequisiteAndCountsThoseThatNeedInstalling) {
     struct Case {
         const char* what;
-        std::initializer_list<Row> rows;
+        std::vector<Row> rows;
         int index;
         int count;
         std::vector<std::string> listed;
@@ -108,7 +110,7 @@ TEST(CollectPrerequisites, CountsAnItemWhoseDeviceRunsTheDefaultDriver) {
 TEST(FindBlockingPrerequisite, FindsAMissingPrerequisiteThatCannotBeInstalled) {
     struct Case {
         const char* what;
-        std::initializer_list<Row> rows;
+        std::vector<Row> rows;
         int expected;
     };
     const Case cases[] = {
@@ -147,7 +149,7 @@ namespace {
 
 struct TickCase {
     const char* what;
-    std::initializer_list<Row> rows;
+    std::vector<Row> rows;
     std::vector<bool> ticks;  // before the change; the changed row included
     int index;
     bool ticked;
