@@ -26,3 +26,19 @@ function(add_wine_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                        PROPERTIES ${props})
 endfunction()
+
+# A test script that runs in a Wine prefix of its own (tests/support/side_prefix.sh):
+# its steps "setup", "test ARGS..." and "end" become the test `name` between a
+# set-up and a clean-up test, joined by a fixture, so that the prefix's
+# wineserver lives for the test.
+function(add_side_prefix_test name script)
+  cmake_parse_arguments(T "" "" "ARGS" ${ARGN})
+  add_test(NAME ${name}_prefix_setup COMMAND bash ${script} setup)
+  add_test(NAME ${name} COMMAND bash ${script} test ${T_ARGS})
+  add_test(NAME ${name}_prefix_end COMMAND bash ${script} end)
+  set_tests_properties(${name}_prefix_setup PROPERTIES FIXTURES_SETUP ${name}_prefix)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_prefix)
+  set_tests_properties(${name}_prefix_end PROPERTIES FIXTURES_CLEANUP ${name}_prefix)
+  set_tests_properties(${name}_prefix_setup ${name} ${name}_prefix_end PROPERTIES
+    ENVIRONMENT BUILD_DIR=${CMAKE_BINARY_DIR} TIMEOUT 300)
+endfunction()

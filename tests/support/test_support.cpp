@@ -144,6 +144,11 @@ StartedProgram::StartedProgram(const std::string& commandLine, const std::string
     m_processId = pi.dwProcessId;
 }
 
+StartedProgram::StartedProgram(unsigned long processId) : m_processId(processId) {
+    m_process.Reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, processId));
+    if (!m_process.Get()) throw std::runtime_error("cannot open process " + std::to_string(processId));
+}
+
 StartedProgram::~StartedProgram() {
     if (WaitForSingleObject(m_process.Get(), 0) == WAIT_TIMEOUT) {
         TerminateProcess(m_process.Get(), 1);

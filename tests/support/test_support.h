@@ -62,6 +62,9 @@ class StartedProgram {
 public:
     // Throws std::runtime_error when the program cannot be started.
     explicit StartedProgram(const std::string& commandLine, const std::string& workDir = "");
+    // A program that another one started; throws std::runtime_error when it
+    // cannot be opened.
+    explicit StartedProgram(unsigned long processId);
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;

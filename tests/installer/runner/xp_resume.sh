@@ -7,21 +7,15 @@
 #   xp_resume.sh test PROBE     run the probe there and check what it left
 #   xp_resume.sh end            stop the prefix's wineserver
 set -euo pipefail
-export WINEPREFIX_OVERRIDE="$BUILD_DIR/wineprefix-xp"
-source "$(dirname "$0")/../../../scripts/wine-env.sh"
-export WINEARCH=win64
+source "$(dirname "$0")/../../support/side_prefix.sh" xp
 
 fail() { echo "FAILED: $*"; exit 1; }
 
 case "$1" in
 setup)
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
-    wineserver -w
-  fi
+  side_prefix_setup
   wine reg add 'HKCU\Software\Wine' /v Version /d winxp /f >/dev/null 2>&1
-  wineserver -p 2>/dev/null || true
+  side_prefix_serve
   ;;
 test)
   probe=$2
@@ -50,6 +44,6 @@ test)
   echo "The restart before Windows 6: registered and withdrawn as expected"
   ;;
 end)
-  wineserver -k 2>/dev/null || true
+  side_prefix_end
   ;;
 esac

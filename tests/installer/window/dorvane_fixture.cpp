@@ -13,22 +13,23 @@ DorvaneTest::~DorvaneTest() {
     RemoveTree(GetWindowsDir() + "\\" + folder->Name());
 }
 
-void DorvaneTest::Item(int n, const std::string& version, std::map<std::string, std::string> keys) {
+void AddDriverItem(CatalogueBuilder& cat, int n, const std::string& itemKey, const std::string& version,
+                   const std::map<std::string, std::string>& keys) {
     std::map<std::string, std::string> all = {
         {"Path", "Item" + std::to_string(n) + "\\"},
         {"Version", version},
         {"Description", "About item " + std::to_string(n)},
         {"ExistCount", "1"},
         {"Exist1Type", "0"},
-        {"Exist1RegistryPath", ItemKey(n)},
+        {"Exist1RegistryPath", itemKey},
         {"Exist1RegistryValueName", "Version"},
         {"VersionCount", "1"},
         {"Version1Type", "0"},
-        {"Version1RegistryPath", ItemKey(n)},
+        {"Version1RegistryPath", itemKey},
         {"Version1RegistryValueName", "Version"},
         {"InstallFinishType", "0"},
         {"InstallFinishRegistryValueType", "1"},
-        {"InstallFinishRegistryPath", ItemKey(n)},
+        {"InstallFinishRegistryPath", itemKey},
         {"InstallFinishRegistryValueName", "Version"},
         {"InstallFinishRegistryValue", version},
         {"InstallFinishTimeOutSecond", "20"},
@@ -38,12 +39,20 @@ void DorvaneTest::Item(int n, const std::string& version, std::map<std::string, 
     for (const auto& [k, v] : all) cat.Set("(" + std::to_string(n) + ")" + k, v);
 }
 
-SetupScript DorvaneTest::Installs(int n, const std::string& version, int ms) const {
+SetupScript InstallScript(const std::string& itemKey, const std::string& version, int ms) {
     SetupScript script;
     if (ms > 0) script.install.push_back("sleep|" + std::to_string(ms));
-    script.install.push_back("set|" + ItemKey(n) + "|Version|string|" + version);
-    script.uninstall = {"delete-value|" + ItemKey(n) + "|Version"};
+    script.install.push_back("set|" + itemKey + "|Version|string|" + version);
+    script.uninstall = {"delete-value|" + itemKey + "|Version"};
     return script;
+}
+
+void DorvaneTest::Item(int n, const std::string& version, std::map<std::string, std::string> keys) {
+    AddDriverItem(cat, n, ItemKey(n), version, keys);
+}
+
+SetupScript DorvaneTest::Installs(int n, const std::string& version, int ms) const {
+    return InstallScript(ItemKey(n), version, ms);
 }
 
 StandInSetup DorvaneTest::Setup(int n, const SetupScript& script) {

@@ -15,6 +15,16 @@
 
 namespace testing_support {
 
+// Item n of the drivers tab in folder "Item<n>\", offering `version`; its
+// checks read the value "Version" of `itemKey` (a catalogue registry path):
+// installed when it is there, finished when it holds `version`. `keys`
+// replace or add catalogue keys of the item.
+void AddDriverItem(CatalogueBuilder& cat, int n, const std::string& itemKey, const std::string& version,
+                   const std::map<std::string, std::string>& keys = {});
+// The script of a setup that writes `version` there after `ms`, and whose
+// uninstall removes it.
+SetupScript InstallScript(const std::string& itemKey, const std::string& version, int ms = 0);
+
 class DorvaneTest : public ::testing::Test {
 protected:
     DorvaneTest();

@@ -50,6 +50,8 @@ Dorvane::Dorvane(const DorvaneFolder& folder, const std::string& arguments,
                                                  folder.Path());
 }
 
+Dorvane::Dorvane(DWORD processId) : m_program(std::make_unique<StartedProgram>(processId)) {}
+
 Dorvane::~Dorvane() {
     m_probe.reset();
     m_program.reset();

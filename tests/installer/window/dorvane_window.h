@@ -49,6 +49,8 @@ class Dorvane {
 public:
     Dorvane(const DorvaneFolder& folder, const std::string& arguments,
             const std::map<std::string, std::string>& environment = {});
+    // The Dorvane.exe of that process, started by another program.
+    explicit Dorvane(DWORD processId);
     ~Dorvane();
 
     DWORD ProcessId() const { return m_program->ProcessId(); }
