@@ -29,6 +29,13 @@ protected:
         Item(5, "1.0", {{"Dependency", "0x10"}, {"Description", "Needs grey"}});
     }
     static std::string Skin(const std::string& file) { return DeliverablesDir() + "English\\" + file; }
+    // A point in the middle of list row `row`, in the list's coordinates.
+    static LPARAM RowPoint(Dorvane& dorvane, int row) {
+        const std::string rect = dorvane.Get("FormZK.ListView1.ItemRect[" + std::to_string(row) + "]");
+        int left, top, right, bottom;
+        sscanf(rect.c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom);
+        return MAKELPARAM(100, (top + bottom) / 2);
+    }
 };
 
 }  // namespace
@@ -91,12 +98,7 @@ TEST_F(ListWindow, ClicksSpaceAndHoverTickRowsAndExplainThem) {
     auto dorvane = Start("00");
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     HWND list = dorvane->Probe().GetWindow("FormZK.ListView1.Handle");
-    auto at = [&](int row) {
-        const std::string rect = dorvane->Get("FormZK.ListView1.ItemRect[" + std::to_string(row) + "]");
-        int left, top, right, bottom;
-        sscanf(rect.c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom);
-        return MAKELPARAM(100, (top + bottom) / 2);
-    };
+    auto at = [&](int row) { return RowPoint(*dorvane, row); };
     auto click = [&](int row) {
         SendMessageA(list, WM_MOUSEMOVE, 0, at(row));
         PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at(row));
@@ -206,4 +208,35 @@ TEST_F(ListWindow, A256ColourDesktopKeepsTheSkinButWhitensThePanels) {
     EXPECT_EQ(dorvane->Get("FormZK.ListView1.Color"), "clWhite");
     EXPECT_EQ(dorvane->Get("FormZK.aniInstalling.FileName"), folder->Path() + "copy.avi");
     EXPECT_EQ(dorvane->Get("msgDialog.gbConfig.Color"), "clWhite");
+}
+
+TEST_F(ListWindow, AMessageTallerThanItsPanelScrollsUntilAShortOneReplacesIt) {
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += "A description long enough to wrap over many lines of the label. ";
+    longText.pop_back();
+    Item(1, "2.0", {{"Description", longText}});
+    Item(2, "2.0", {{"SoftwareType", "5"}, {"Description", "Short"}});
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    HWND list = dorvane->Probe().GetWindow("FormZK.ListView1.Handle");
+    auto over = [&](int row) { SendMessageA(list, WM_MOUSEMOVE, 0, RowPoint(*dorvane, row)); };
+
+    over(0);
+    ASSERT_EQ(dorvane->Get("FormZK.lblMessage.Caption"), longText);
+    EXPECT_GT(StrToInt(dorvane->Get("FormZK.lblMessage.Height")), 46);
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Top"), "0");
+    EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Enabled"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Interval"), "3000");
+    // After its wait at the top the text climbs two pixels a step, faster.
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Top", "-2", 5000));
+    EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Interval"), "300");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Top", "-4", 2000));
+    // The same text again does not restart it.
+    over(0);
+    EXPECT_NE(dorvane->Get("FormZK.lblMessage.Top"), "0");
+
+    over(1);
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Top"), "0");
+    EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Enabled"), "False");
+    EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Interval"), "3000");
 }

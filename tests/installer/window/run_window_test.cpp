@@ -103,7 +103,8 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
 TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
     Item(1);
     Item(2);
-    StandInSetup one = Setup(1, Installs(1, "2.0", 2500));
+    // Long enough for the questions and the look at the aborting state.
+    StandInSetup one = Setup(1, Installs(1, "2.0", 6000));
     StandInSetup two = Setup(2, Installs(2));
     Item(3, "2.0", {{"SoftwareType", "5"}});  // the list shows at once
     auto dorvane = Start("00");
@@ -116,6 +117,12 @@ TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
     EXPECT_EQ(dorvane->Get("FormZK.runControl"), "1");
     dorvane->Click("FormZK", "imgCancel");
     dorvane->Answer("imgYes");
+    // Aborting: both run buttons disabled, the message line says why it waits.
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Caption", "Finishing the last installation...please wait..."));
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "2");
+    EXPECT_EQ(dorvane->Get("FormZK.imgGo.Enabled"), "False");
+    EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Enabled"), "False");
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Visible"), "True");
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0", 30000));
     EXPECT_EQ(dorvane->Row(0)[1], "Updated");
     EXPECT_EQ(dorvane->Row(1)[1], "Not installed");
@@ -171,6 +178,8 @@ TEST_F(Run, AFailedRebootIsReportedAndTheWindowReturnsToIdle) {
     dorvane->Answer("imgYes");
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000),
               "The system could not be restarted. Please restart it to complete the installation.");
+    // The worker's last word before the reboot request.
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Caption"), "The system is now rebooting...");
     dorvane->Answer("imgOK");
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
     EXPECT_EQ(dorvane->Get("FormZK.workerState"), "0");
@@ -199,4 +208,36 @@ TEST_F(Run, TheUnattendedModeWithNothingToInstallEndsAtOnce) {
     Installed(1, "2.0");
     auto dorvane = Start("00 -recover");
     ASSERT_TRUE(dorvane->Ended(15000));
+}
+
+TEST_F(Run, TheDialogButtonsShowTheirLooks) {
+    Item(1, "2.0", {{"InstallReboot", "1"}});
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    dorvane->Click("FormZK", "imgGo");
+    ASSERT_FALSE(dorvane->WaitForDialog().empty());
+    const auto look = [&](const char* button) { return dorvane->Get(std::string("msgDialog.") + button + ".Picture"); };
+    EXPECT_EQ(look("imgYes"), Skin("cfg_yes_n.bmp"));
+    // Over one button; a move straight on to the next changes nothing there.
+    dorvane->MoveOver("msgDialog", "imgYes");
+    EXPECT_EQ(look("imgYes"), Skin("cfg_yes_o.bmp"));
+    dorvane->MoveOver("msgDialog", "imgNo");
+    EXPECT_EQ(look("imgNo"), Skin("cfg_no_n.bmp"));
+    EXPECT_EQ(look("imgYes"), Skin("cfg_yes_o.bmp"));
+    // The background puts the normal looks back; then the next button shows its own.
+    dorvane->MoveOver("msgDialog", "imgBg", 200, 30);
+    EXPECT_EQ(look("imgYes"), Skin("cfg_yes_n.bmp"));
+    dorvane->MoveOver("msgDialog", "imgNo");
+    EXPECT_EQ(look("imgNo"), Skin("cfg_no_o.bmp"));
+    HWND window = dorvane->Probe().GetWindow("msgDialog.Handle");
+    const LPARAM at = MAKELPARAM(StrToInt(dorvane->Get("msgDialog.imgNo.Left")) + 5,
+                                 StrToInt(dorvane->Get("msgDialog.imgNo.Top")) + 5);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    EXPECT_EQ(look("imgNo"), Skin("cfg_no_d.bmp"));
+    SendMessageA(window, WM_LBUTTONUP, 0, at);
+    ASSERT_TRUE(dorvane->WaitFor("msgDialog.Visible", "False"));
+    EXPECT_EQ(look("imgNo"), Skin("cfg_no_n.bmp"));
+    // No: nothing started.
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "0");
 }

@@ -148,6 +148,39 @@ TEST_F(StartMode, TheWizardAsksForAPrerequisiteOrLaunchesTheItemsOwnSetup) {
     EXPECT_EQ(exitCode, 1u);
 }
 
+TEST_F(StartMode, YesToTheWizardQuestionInstallsThePrerequisiteAndTheItem) {
+    Item(1, "2.0", {{"Dependency", "0x1F"}, {"Title", "Prerequisite"}});
+    Item(2, "2.0", {{"Dependency", "0x10"}, {"Title", "Wizard item"}});
+    StandInSetup one = Setup(1, Installs(1));
+    StandInSetup two = Setup(2, Installs(2));
+    auto dorvane = Start("00 -i2");
+    ShownDialog box = dorvane->WaitForBox();
+    EXPECT_EQ(box.text, "You should install Prerequisite before installing Wizard item. Install Prerequisite now?");
+    EXPECT_EQ(box.caption, "Setup Wizard");
+    dorvane->PressBox(box, IDYES);
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
+    EXPECT_EQ(dorvane->Get("FormZK.Visible"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.imgWizard.Visible"), "True");
+    EXPECT_EQ(dorvane->Row(0)[1], "Completed");
+    EXPECT_EQ(dorvane->Row(1)[1], "Completed");
+    dorvane->Answer("imgOK");
+    EXPECT_EQ(one.Starts(), (Lines{"-s -a|" + Folder(1)}));
+    EXPECT_EQ(two.Starts(), (Lines{"-s -a|" + Folder(2)}));
+}
+
+TEST_F(StartMode, ShowingTheListMinimisesTheAutorunWindowsOwner) {
+    Item(1, "2.0", {{"SoftwareType", "5"}});
+    StartedProgram autorun(Quote(DeliverablesDir() + "Autorun.exe") + " 60");
+    HWND form = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (form = FindWindowA("TKoAutorunForm", nullptr)) != nullptr; }));
+    HWND owner = GetWindow(form, GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(IsIconic(owner));
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(owner) != FALSE; }));
+}
+
 TEST_F(StartMode, TheResumeStartGoesOnFromTheRunLog) {
     Item(1, "2.0", {{"UpgradeType", "3"}, {"UninstallFinishType", "0"}});
     Item(2, "2.0", {{"UpgradeType", "3"}, {"UninstallFinishType", "0"}});
