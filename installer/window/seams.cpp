@@ -25,11 +25,19 @@ BOOL RecordReboot(UINT flags, DWORD) {
     return Environment("DORVANE_TEST_REBOOT_ANSWER") != "0";
 }
 
+// A colour depth as a test writes it: a plain decimal number of bits per
+// pixel from 1 to 32. Anything else is no depth, and the desktop is measured.
+bool ReadColorBits(const std::string& text, int& bits) {
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    bits = std::stoi(text);
+    return bits >= 1 && bits <= 32;
+}
+
 }  // namespace
 
 int DesktopColorBits() {
     int bits = 0;
-    if (TryStrToInt(Environment("DORVANE_TEST_COLOR_BITS"), bits) && bits > 0) return bits;
+    if (ReadColorBits(Environment("DORVANE_TEST_COLOR_BITS"), bits)) return bits;
     HWND desktop = GetDesktopWindow();
     HDC dc = GetDC(desktop);
     bits = GetDeviceCaps(dc, BITSPIXEL);

@@ -5,7 +5,10 @@
 //                                   (one line of flags each) instead of being
 //                                   made; they succeed, or fail with
 //   DORVANE_TEST_REBOOT_ANSWER=0
-// Without the variables the program measures and reboots for real.
+// Without the variables the program measures and reboots for real; so it does
+// when the colour depth is not a number of bits from 1 to 32 or the log
+// cannot be opened (a request is then only answered). Any answer but 0 is
+// success.
 #pragma once
 
 // The desktop's colour depth in bits per pixel, as the skin rules read it.

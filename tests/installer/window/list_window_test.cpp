@@ -210,6 +210,23 @@ TEST_F(ListWindow, A256ColourDesktopKeepsTheSkinButWhitensThePanels) {
     EXPECT_EQ(dorvane->Get("msgDialog.gbConfig.Color"), "clWhite");
 }
 
+TEST_F(ListWindow, AColourDepthThatDoesNotReadIsIgnoredAndTheDesktopMeasured) {
+    Item(1, "2.0", {{"SoftwareType", "5"}});
+    std::string measured;
+    {
+        auto dorvane = Start("00");
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+        measured = dorvane->Get("FormZK.colorBits");
+    }
+    for (const char* value : {"abc", "-4", "0", "$4", "4x", "99", "99999999999"}) {
+        SCOPED_TRACE(value);
+        auto dorvane = Start("00", {{"DORVANE_TEST_COLOR_BITS", value}});
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+        EXPECT_EQ(dorvane->Get("FormZK.colorBits"), measured);
+        EXPECT_EQ(dorvane->Get("msgDialog.imgOK.Picture"), Skin("cfg_ok_n.bmp"));
+    }
+}
+
 TEST_F(ListWindow, AMessageTallerThanItsPanelScrollsUntilAShortOneReplacesIt) {
     std::string longText;
     for (int i = 0; i < 12; ++i) longText += "A description long enough to wrap over many lines of the label. ";
