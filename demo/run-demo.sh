@@ -100,23 +100,35 @@ look() {
   for _ in $(seq 20); do pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null || break; sleep 0.5; done
 }
 
+windir=$(wine cmd /c echo %windir% 2>/dev/null | tr -d '\r')
+run_log=$(winepath -u "$windir\\Kocd_log.ini")
+rm -f "$run_log"
+
+# Waits until the Dorvane that the launcher started has ended (the session's
+# wineserver is persistent, so waiting for it would never end).
+wait_for_dorvane() {
+  while pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null; do sleep 0.5; done
+}
+
 echo
 echo "== The installer on the demo support CD"
 if [ -n "$own_display" ]; then
   echo "Dorvane shows the demo CD's items on your display: press GO to install them, then close it."
   wine "$cd_root/Bin/Zoradid.exe" >/dev/null 2>&1 || true
-  wineserver -w 2>/dev/null || true
+  sleep 2
+  wait_for_dorvane
 else
   look before
+  rm -f "$run_log"
   echo "Installing unattended (Zoradid.exe -recover) ..."
   wine "$cd_root/Bin/Zoradid.exe" -recover >/dev/null 2>&1 || true
   # The unattended run ends the program when it is done.
-  for _ in $(seq 120); do
-    pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null || break
-    sleep 0.5
-  done
-  look after
+  sleep 2
+  timeout 60 bash -c "$(declare -f wait_for_dorvane); wait_for_dorvane" || echo "(the run did not end within a minute)"
 fi
+# The run's own log, before another start of Dorvane writes a fresh one.
+[ -f "$run_log" ] && cp "$run_log" "$work/Kocd_log.ini" || rm -f "$work/Kocd_log.ini"
+[ -n "$own_display" ] || look after
 
 echo
 echo "What each setup received (arguments|working folder):"
@@ -132,10 +144,13 @@ for item in Chipset Audio LAN RAID VGA Monitor; do
   printf '  %-8s %s\n' "$item" "${version:-(none)}"
 done
 echo
-echo "The run log (Kocd_log.ini), the state of each item:"
-windir=$(wine cmd /c echo %windir% 2>/dev/null | tr -d '\r')
-tr -d '\r' <"$(winepath -u "$windir\\Kocd_log.ini")" |
-  grep -E '^\([0-9]+\)(Title|Selected|Done|OldVersion|isUninstalled)=' | sed 's/^/  /' || true
+if [ -f "$work/Kocd_log.ini" ]; then
+  echo "The run log (Kocd_log.ini, as the run wrote it when GO was pressed), the state of each item:"
+  tr -d '\r' <"$work/Kocd_log.ini" |
+    grep -E '^\([0-9]+\)(Title|Selected|Done|OldVersion|isUninstalled)=' | sed 's/^/  /' || true
+else
+  echo "No run log: the run did not start."
+fi
 if [ -z "$own_display" ]; then
   echo
   echo "Screenshots of the main window before and after the run: $shots/before.png, $shots/after.png"
