@@ -140,6 +140,10 @@ void TFormZK::AbortAndWait() {
 }
 
 void TFormZK::PollTimerTick(TObject*) {
+    // The message box waits for an answer (the cancel or close question, a
+    // CD prompt): the end of the run is reported by a tick after it, in the
+    // same box.
+    if (msgDialog->Visible()) return;
     pollTimer->SetEnabled(false);
     if (workerState == worker_state::allDone) {
         CompleteRun();

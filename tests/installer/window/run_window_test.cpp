@@ -131,6 +131,36 @@ TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
     EXPECT_EQ(FinishValue(), 0);
 }
 
+TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
+    for (const char* answer : {"imgNo", "imgYes"}) {
+        SCOPED_TRACE(answer);
+        ScratchKey versions("ended");
+        cat = CatalogueBuilder();
+        AddDriverItem(cat, 1, versions.Path(), "2.0");
+        Item(2, "2.0", {{"SoftwareType", "5"}});
+        StandInSetup one = Setup(1, InstallScript(versions.Path(), "2.0", 1500));
+        auto dorvane = Start("00");
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+        dorvane->Click("FormZK", "imgGo");
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Installing", 30000));
+        dorvane->Click("FormZK", "imgCancel");
+        ASSERT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
+        // The worker goes through the list; the poll ticks while the question waits.
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.workerState", "5", 30000));
+        Sleep(2500);
+        const ShownDialog box = dorvane->WaitForBox(200);
+        EXPECT_EQ(box.window, nullptr) << box.text;
+        EXPECT_EQ(dorvane->Get("msgDialog.lblMessage.Caption"), "There are uninstalled items, are you sure to cancel?");
+        dorvane->Answer(answer);
+        EXPECT_EQ(dorvane->WaitForDialog(), "All installations have been completed.");
+        dorvane->Answer("imgOK");
+        EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
+        EXPECT_EQ(dorvane->Get("FormZK.workerState"), "0");
+        EXPECT_EQ(FinishValue(), 1);
+        SetFinishValue(7);
+    }
+}
+
 TEST_F(Run, TheRebootMarkerAsksForARebootAndNoLeavesTheRunFinished) {
     Item(1);
     SetupScript script = Installs(1);
