@@ -4,6 +4,8 @@
 // on the calling thread.
 #include <windows.h>
 
+#include <memory>
+
 #include "dorvane_dialog.h"
 #include "formzk.h"
 
@@ -19,7 +21,17 @@ void TFormZK::SystemBox(const std::string& text, const std::string& caption, uns
 
 int TFormZK::ShowMessageDlg(const std::string& text, int buttons) {
     int answer = mrCancel;
-    Synchronize([&] { answer = msgDialog->ShowMessageDlg(text, buttons); });
+    Synchronize([&] {
+        if (!msgDialog->Visible()) {
+            answer = msgDialog->ShowMessageDlg(text, buttons);
+            return;
+        }
+        // The box waits below this call for the answer to another question
+        // (the cancel or close question): this message gets a box of its own.
+        std::unique_ptr<TDorvaneDialog> box(new TDorvaneDialog(this));
+        box->SetName("msgDialog2");
+        answer = box->ShowMessageDlg(text, buttons);
+    });
     return answer;
 }
 

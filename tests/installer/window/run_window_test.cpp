@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dorvane_fixture.h"
+#include "formzk_model.h"
 #include "registry.h"
 #include "sysutils.h"
 
@@ -159,6 +160,28 @@ TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
         EXPECT_EQ(FinishValue(), 1);
         SetFinishValue(7);
     }
+}
+
+TEST_F(Run, AMessageOfTheWorkerWhileTheCancelQuestionWaitsGetsABoxOfItsOwn) {
+    Item(1, "2.0", {{"InstallReboot", "1"}});
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    StandInSetup one = Setup(1, Installs(1, "2.0", 2000));
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    dorvane->Click("FormZK", "imgGo");
+    dorvane->Answer("imgYes");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Installing", 30000));
+    // The run log can then be neither found nor made again before the reboot.
+    const std::string log = TFormZKModel::WindowsFilePath("Kocd_log.ini");
+    DeleteFileA(log.c_str());
+    DeleteFileA(TFormZKModel::WindowsFilePath("Kocd_tmp.ini").c_str());
+    dorvane->Click("FormZK", "imgCancel");
+    ASSERT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog2", 30000), "Can not create log file: " + log);
+    dorvane->Click("msgDialog2", "imgOK");
+    EXPECT_TRUE(WaitUntil([&] { return Reboots().size() == 1; }));
+    EXPECT_EQ(dorvane->Get("msgDialog.lblMessage.Caption"), "There are uninstalled items, are you sure to cancel?");
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Caption"), "The system is now rebooting...");
 }
 
 TEST_F(Run, TheRebootMarkerAsksForARebootAndNoLeavesTheRunFinished) {
