@@ -34,6 +34,15 @@ struct ShownDialog {
 std::vector<ShownDialog> VisibleDialogs(DWORD processId);
 // Presses the button with that id (IDOK, IDYES, ...) of a dialog.
 void PressDialogButton(HWND dialog, int buttonId);
+// Waits up to timeoutMs for a visible dialog of the process; an empty one
+// (no window) when none shows.
+ShownDialog WaitForDialog(DWORD processId, DWORD timeoutMs);
+// Presses the button and waits up to timeoutMs until the dialog has gone.
+void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs = 10000);
+// Sends another process's window a message whose lParam points to `data`:
+// a copy lives in that process for the length of the call. Its result, and
+// the bytes the window left there back in `data`.
+LRESULT SendWithRemoteData(HWND window, UINT message, WPARAM wParam, std::string& data);
 
 // Watches the process's dialogs from a thread of its own and presses
 // `buttonId` on each as it appears, remembering what it saw, until it goes.

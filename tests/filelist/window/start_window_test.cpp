@@ -1,0 +1,120 @@
+// Tabulon.exe's start and end: the default files it extracts and deletes, the
+// source-folder dialog with its preset and its ways out, the date edits.
+#include <gtest/gtest.h>
+
+#include "sysutils.h"
+#include "tabulon_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+enum class End { Generate, ClosePreview, Cancel };
+
+struct DefaultFilesCase {
+    const char* name;
+    bool supportThere, rulesThere;
+    End end;
+    // What the current folder holds after the program ended.
+    bool supportAfter, rulesAfter;
+};
+
+class DefaultFiles : public TabulonTest, public ::testing::WithParamInterface<DefaultFilesCase> {};
+
+TEST_P(DefaultFiles, AreWrittenOnlyWhenMissingAndDeletedOnlyWhenThisRunWroteThem) {
+    const DefaultFilesCase& c = GetParam();
+    MakeCd(cd);
+    const std::string support = work / "TECHSUPP.ini";
+    const std::string rules = work / "FileList_Exp.ini";
+    if (c.supportThere) WriteFileBytes(support, "Our own support text\r\n");
+    if (c.rulesThere) WriteFileBytes(rules, std::string(kDefaultRules) + "\r\n; our own\r\n");
+    auto program = Start();
+    ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
+    // Both exist while the program runs; an extracted rules file is the default.
+    EXPECT_TRUE(PathExists(support));
+    ASSERT_TRUE(PathExists(rules));
+    if (!c.rulesThere) EXPECT_EQ(ReadFileBytes(rules), kDefaultRules);
+    switch (c.end) {
+    case End::Generate:
+        program->Choose(kGenerate, cd.Root());
+        break;
+    case End::ClosePreview:
+        program->Preview(cd.Root());
+        PostMessageA(program->Window("Tabulon"), WM_CLOSE, 0, 0);
+        break;
+    case End::Cancel:
+        program->Choose(kCancel);
+        break;
+    }
+    ASSERT_TRUE(program->Ended());
+    EXPECT_EQ(PathExists(support), c.supportAfter);
+    EXPECT_EQ(PathExists(rules), c.rulesAfter);
+    if (c.supportThere) EXPECT_EQ(ReadFileBytes(support), "Our own support text\r\n");
+    if (c.rulesThere) EXPECT_EQ(ReadFileBytes(rules), std::string(kDefaultRules) + "\r\n; our own\r\n");
+    EXPECT_EQ(PathExists(cd.Path("FILELIST.TXT")), c.end == End::Generate);
+}
+
+const std::vector<DefaultFilesCase> kDefaultFilesCases = {
+    {"BothThereGenerate", true, true, End::Generate, true, true},
+    {"BothThereClosePreview", true, true, End::ClosePreview, true, true},
+    {"RulesMissingGenerate", true, false, End::Generate, true, false},
+    {"SupportMissingClosePreview", false, true, End::ClosePreview, false, true},
+    {"BothMissingGenerate", false, false, End::Generate, false, false},
+    {"BothMissingClosePreview", false, false, End::ClosePreview, false, false},
+    {"BothMissingCancelKeepsThem", false, false, End::Cancel, true, true},
+    {"RulesMissingCancelKeepsIt", true, false, End::Cancel, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabulon, DefaultFiles, ::testing::ValuesIn(kDefaultFilesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The parent of the program's folder, with a trailing backslash.
+std::string ProgramParent() {
+    std::string bin = DeliverablesDir();
+    bin.pop_back();
+    return ExtractFilePath(bin);
+}
+
+class SourceDialog : public TabulonTest {};
+
+TEST_F(SourceDialog, OffersTheParentOfTheProgramsFolderAndTheDateWithoutLeadingZeros) {
+    WriteDefaultFiles();
+    auto program = Start();
+    ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
+    EXPECT_EQ(program->Get("SCDSelector.Caption"), "Select a SCD");
+    EXPECT_EQ(program->Get("SCDSelector.edtSCD.Text"), ProgramParent());
+    std::vector<std::string> today = TodaysDate();
+    EXPECT_EQ(program->Get("Tabulon.edtMonth.Text"), today[0]);
+    EXPECT_EQ(program->Get("Tabulon.edtDay.Text"), today[1]);
+    EXPECT_EQ(program->Get("Tabulon.edtYear.Text"), today[2]);
+    // The main window waits hidden behind the dialog.
+    EXPECT_EQ(program->Get("Tabulon.Visible"), "False");
+    program->Choose(kCancel);
+}
+
+struct WayOutCase {
+    const char* name;
+    bool closeFrame;  // else the Cancel button
+};
+
+class SourceDialogWayOut : public TabulonTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(SourceDialogWayOut, EndsTheProgramWithoutShowingTheMainWindow) {
+    WriteDefaultFiles();
+    auto program = Start();
+    ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
+    if (GetParam().closeFrame)
+        PostMessageA(program->Window("SCDSelector"), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+        program->Press("SCDSelector.btnCancel");
+    unsigned long exitCode = 99;
+    ASSERT_TRUE(program->Ended(10000, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_FALSE(PathExists(cd.Path("FILELIST.TXT")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabulon, SourceDialogWayOut,
+                         ::testing::ValuesIn(std::vector<WayOutCase>{{"Cancel", false}, {"CloseFrame", true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

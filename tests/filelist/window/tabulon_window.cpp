@@ -1,0 +1,252 @@
+#include "tabulon_window.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
+#include <shlobj.h>
+
+#include <stdexcept>
+
+#include "sysutils.h"
+
+namespace testing_support {
+
+const char* const kPreview = "Button2";
+const char* const kGenerate = "btnGen";
+const char* const kCancel = "btnCancel";
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 15000;
+
+// Sent, not posted, where no modal loop follows, so that the program has
+// handled the input when the call returns.
+void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, &ignored))
+        throw std::runtime_error("the program did not take message " + std::to_string(message));
+}
+
+struct ChildSearch {
+    std::string className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchChild(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<ChildSearch*>(param);
+    if (WindowClass(window) != search->className) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND FindChild(HWND parent, const std::string& className) {
+    ChildSearch search{className};
+    EnumChildWindows(parent, &MatchChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A visible dialog of the process with a child of that class.
+HWND WaitForDialogWith(DWORD processId, const std::string& childClass, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        for (const ShownDialog& d : VisibleDialogs(processId))
+            if (FindChild(d.window, childClass)) return d.window;
+        if (GetTickCount() - start > timeoutMs) return nullptr;
+        Sleep(20);
+    }
+}
+
+void WaitUntilGone(HWND window) {
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && IsWindowVisible(window) && GetTickCount() - start < kTimeoutMs) Sleep(20);
+}
+
+RECT ParseRect(const std::string& text) {
+    RECT r{};
+    if (sscanf(text.c_str(), "%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right, &r.bottom) != 4)
+        throw std::runtime_error("not a rectangle: " + text);
+    return r;
+}
+
+}  // namespace
+
+Tabulon::Tabulon(const std::string& currentFolder)
+    : m_program(std::make_unique<StartedProgram>(Quote(DeliverablesDir() + "Tabulon.exe"), currentFolder)) {}
+
+Tabulon::~Tabulon() {
+    m_probe.reset();
+    m_program.reset();
+}
+
+ProbeClient& Tabulon::Probe() {
+    if (!m_probe) m_probe = std::make_unique<ProbeClient>(ProcessId(), 20000);
+    return *m_probe;
+}
+
+int Tabulon::Number(const std::string& query) { return StrToInt(Get(query)); }
+
+void Tabulon::Choose(const std::string& button, const std::string& folder) {
+    if (!WaitFor("SCDSelector.Visible", "True")) throw std::runtime_error("the source-folder dialog did not show");
+    if (!folder.empty()) SetText("SCDSelector.edtSCD", folder);
+    Press("SCDSelector." + button);
+}
+
+void Tabulon::Preview(const std::string& folder) {
+    Choose(kPreview, folder);
+    if (!WaitFor("Tabulon.Visible", "True")) throw std::runtime_error("the main window did not show");
+}
+
+void Tabulon::SetText(const std::string& control, const std::string& text) {
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutA(Window(control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                             SMTO_ABORTIFHUNG, 10000, &ignored))
+        throw std::runtime_error("cannot type into " + control);
+}
+
+void Tabulon::Press(const std::string& control) { PostMessageA(Window(control), BM_CLICK, 0, 0); }
+
+void Tabulon::Settle() {
+    // The program handles posted messages in order: once a harmless one
+    // posted last has been handled, so has every input before it. The title
+    // list box never scrolls sideways, so its extent is free for that.
+    const std::string value = IntToStr(++m_settles);
+    PostMessageA(Window("Tabulon.lbxFileTitle"), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(m_settles), 0);
+    if (!WaitFor("Tabulon.lbxFileTitle.HorizontalExtent", value, kTimeoutMs))
+        throw std::runtime_error("the program did not handle its input");
+}
+
+std::vector<std::string> Tabulon::RowTexts() {
+    std::vector<std::string> texts;
+    const int count = Number("Tabulon.tvFileList.Count");
+    for (int i = 0; i < count; ++i) texts.push_back(Get("Tabulon.tvFileList.Text[" + IntToStr(i) + "]"));
+    return texts;
+}
+
+int Tabulon::Row(const std::string& text) {
+    std::vector<std::string> texts = RowTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == text) return static_cast<int>(i);
+    throw std::runtime_error("no tree row " + text);
+}
+
+void Tabulon::Click(const std::string& control, UINT down, UINT up, WPARAM buttons, POINT at) {
+    // Posted: the tree waits for the release inside its handling of the press.
+    HWND window = Window(control);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    PostMessageA(window, down, buttons, MAKELPARAM(at.x, at.y));
+    PostMessageA(window, up, 0, MAKELPARAM(at.x, at.y));
+}
+
+POINT Tabulon::StateImagePoint(int row) {
+    RECT text = ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]"));
+    if (text.right <= text.left) throw std::runtime_error("tree row " + IntToStr(row) + " is not shown");
+    // The 16-pixel state image lies just left of the text.
+    return POINT{text.left - 7, (text.top + text.bottom) / 2};
+}
+
+void Tabulon::ClickStateImage(int row) {
+    Click("Tabulon.tvFileList", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, StateImagePoint(row));
+    Settle();
+}
+
+void Tabulon::ClickRowText(int row) {
+    RECT text = ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]"));
+    Click("Tabulon.tvFileList", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON,
+          POINT{text.left + 3, (text.top + text.bottom) / 2});
+    Settle();
+}
+
+HWND Tabulon::RightClickRow(int row, const POINT* at) {
+    POINT point{};
+    if (at) {
+        point = *at;
+    } else {
+        RECT text = ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]"));
+        point = POINT{text.left + 3, (text.top + text.bottom) / 2};
+    }
+    Click("Tabulon.tvFileList", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, point);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 3000) {
+        for (HWND menu : ProcessWindows(ProcessId(), "#32768"))
+            if (IsWindowVisible(menu)) return menu;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+void Tabulon::ChooseMenuItem(HWND menu, int index) {
+    // The menu's own loop reads the keys of the program's thread.
+    for (int i = 0; i <= index; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+    WaitUntilGone(menu);
+    Settle();
+}
+
+void Tabulon::PressSpinner(const std::string& upDown, bool up) {
+    HWND spinner = Window("Tabulon." + upDown);
+    RECT r{};
+    GetClientRect(spinner, &r);
+    LPARAM at = MAKELPARAM(r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4);
+    Send(spinner, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Send(spinner, WM_LBUTTONUP, 0, at);
+}
+
+void Tabulon::ClickListLine(int line) {
+    HWND list = Window("Tabulon.ListBox1");
+    const int height = Number("Tabulon.ListBox1.ItemHeight");
+    const int top = Number("Tabulon.ListBox1.TopIndex");
+    LPARAM at = MAKELPARAM(10, (line - top) * height + height / 2);
+    Send(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Send(list, WM_LBUTTONUP, 0, at);
+}
+
+HWND Tabulon::WaitForBrowser(DWORD timeoutMs) { return WaitForDialogWith(ProcessId(), "SysTreeView32", timeoutMs); }
+
+void Tabulon::AnswerBrowser(HWND browser, const std::string& folder) {
+    if (folder.empty()) {
+        PressDialogButton(browser, IDCANCEL);
+    } else {
+        // The browser's own way to a folder given as a path, which must lie
+        // in the program's memory.
+        std::string path = folder + '\0';
+        SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, path);
+        PressDialogButton(browser, IDOK);
+    }
+    WaitUntilGone(browser);
+}
+
+HWND Tabulon::WaitForSaveDialog(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        for (const ShownDialog& d : VisibleDialogs(ProcessId()))
+            if (GetDlgItem(d.window, cmb1)) return d.window;
+        if (GetTickCount() - start > timeoutMs) return nullptr;
+        Sleep(20);
+    }
+}
+
+void Tabulon::AnswerSaveDialog(HWND dialog, const std::string& name, int filterIndex) {
+    if (name.empty()) {
+        PressDialogButton(dialog, IDCANCEL);
+        WaitUntilGone(dialog);
+        return;
+    }
+    HWND filter = GetDlgItem(dialog, cmb1);
+    Send(filter, CB_SETCURSEL, static_cast<WPARAM>(filterIndex - 1), 0);
+    Send(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(filter));
+    HWND edit = GetDlgItem(dialog, edt1);
+    if (!edit) edit = GetDlgItem(dialog, cmb13);
+    if (!edit) throw std::runtime_error("the save dialog has no name box");
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()), SMTO_ABORTIFHUNG, 10000,
+                        &ignored);
+    PressDialogButton(dialog, IDOK);
+    WaitUntilGone(dialog);
+}
+
+std::vector<std::string> TodaysDate() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return {IntToStr(now.wMonth), IntToStr(now.wDay), IntToStr(now.wYear)};
+}
+
+}  // namespace testing_support
