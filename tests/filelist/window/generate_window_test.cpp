@@ -1,1 +1,99 @@
+// Tabulon.exe's "Generate" mode: the compacted file list saved at once without
+// a main window, the question before an existing file is overwritten and the
+// save dialog after "No".
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tabulon_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Generate : public TabulonTest {
+protected:
+    // Runs the program to its end in the "Generate" mode, watching that its
+    // main window never shows; `answer` handles whatever it asks meanwhile.
+    template <class Answer>
+    void Run(Answer answer) {
+        MakeCd(cd);
+        WriteDefaultFiles();
+        auto program = Start();
+        program->Choose(kGenerate, cd.Root());
+        answer(*program);
+        bool shown = false;
+        unsigned long exitCode = 99;
+        const DWORD start = GetTickCount();
+        while (!program->Ended(0, exitCode) && GetTickCount() - start < 15000) {
+            for (HWND window : ProcessWindows(program->ProcessId()))
+                shown = shown || (IsWindowVisible(window) && WindowText(window) == "Tabulon");
+            Sleep(5);
+        }
+        ASSERT_TRUE(program->Ended(0, exitCode)) << "the program did not end";
+        EXPECT_EQ(exitCode, 0u);
+        EXPECT_FALSE(shown) << "the main window showed";
+    }
+    std::vector<std::string> CdFiles() const {
+        std::vector<std::string> all = FolderEntries(cd.Root());
+        std::vector<std::string> files;
+        for (const std::string& name : all)
+            if (!(GetFileAttributesA(cd.Path(name).c_str()) & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(name);
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+};
+
+TEST_F(Generate, SavesTheCompactedListIntoTheCdsRootAndEnds) {
+    Run([](Tabulon&) {});
+    EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), FileList());
+}
+
+struct OverwriteCase {
+    const char* name;
+    bool yes;
+    std::string typedName;  // in the save dialog after "No"; empty: cancelled
+    int filterIndex;
+    std::string written;  // the file that gets the list; empty: none
+};
+
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
+
+class GenerateOverExisting : public Generate, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(GenerateOverExisting, AsksFirstAndSavesWhereTheUserSays) {
+    const OverwriteCase& c = GetParam();
+    cd.File("FILELIST.TXT", "old list\r\n");
+    Run([&](Tabulon& program) {
+        ShownDialog box = program.WaitForBox();
+        ASSERT_NE(box.window, nullptr) << "no question";
+        EXPECT_EQ(box.caption, "Tabulon");
+        EXPECT_EQ(box.text, "Overwrite the existed file ? \n" + cd.Path("FILELIST.TXT"));
+        AnswerDialog(box, c.yes ? IDYES : IDNO);
+        if (c.yes) return;
+        HWND dialog = program.WaitForSaveDialog();
+        ASSERT_NE(dialog, nullptr) << "no save dialog";
+        program.AnswerSaveDialog(dialog, c.typedName, c.filterIndex);
+    });
+    std::vector<std::string> expected = {"FILELIST.TXT", "TECHSUPP.TXT"};
+    if (!c.written.empty() && c.written != "FILELIST.TXT") expected.push_back(c.written);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(CdFiles(), expected);
+    if (!c.written.empty()) EXPECT_EQ(ReadFileBytes(cd.Path(c.written)), FileList());
+    if (c.written != "FILELIST.TXT") EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), "old list\r\n");
+}
+
+const std::vector<OverwriteCase> kOverwriteCases = {
+    {"Yes", true, "", 1, "FILELIST.TXT"},
+    {"NoThenCancel", false, "", 1, ""},
+    {"NoThenTextFilesAddsTheExtension", false, "list", 1, "list.txt"},
+    // A name with an extension of its own keeps it as typed.
+    {"NoThenTextFilesKeepsTheTxtExtension", false, "list.txt", 1, "list.txt"},
+    {"NoThenTextFilesKeepsAnotherExtension", false, "list.md", 1, "list.md"},
+    {"NoThenAnyFilesTakesTheNameAsTyped", false, "list", 2, "list"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabulon, GenerateOverExisting, ::testing::ValuesIn(kOverwriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

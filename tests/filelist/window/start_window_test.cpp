@@ -19,6 +19,8 @@ struct DefaultFilesCase {
     bool supportAfter, rulesAfter;
 };
 
+void PrintTo(const DefaultFilesCase& c, std::ostream* os) { *os << c.name; }
+
 class DefaultFiles : public TabulonTest, public ::testing::WithParamInterface<DefaultFilesCase> {};
 
 TEST_P(DefaultFiles, AreWrittenOnlyWhenMissingAndDeletedOnlyWhenThisRunWroteThem) {
@@ -96,6 +98,8 @@ struct WayOutCase {
     const char* name;
     bool closeFrame;  // else the Cancel button
 };
+
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
 
 class SourceDialogWayOut : public TabulonTest, public ::testing::WithParamInterface<WayOutCase> {};
 

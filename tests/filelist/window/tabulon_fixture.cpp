@@ -30,6 +30,7 @@ void TabulonTest::MakeCd(const FixtureCD& cd) {
             "[OS_Language_Tag]\r\nWNT_5.1P=1\r\nWNT_5.1H=1\r\n");
     cd.File("Drivers\\Audio\\English.ini", "[Default]\r\nTitle=Audio\r\n");
     cd.Folder("Drivers\\Audio\\Sub");
+    cd.File("Drivers\\Audio\\Win\\TavoSetup.ini", "[FileList]\r\nCurrentDir=For Windows\r\n");
     cd.Folder("Drivers\\Lan");
     cd.Folder("Utils\\Tools\\Deep");
     cd.File("Bin\\English.ini", "[Default]\r\n<%1>=Z99\r\n");
@@ -46,6 +47,7 @@ std::vector<std::string> TabulonTest::Listing() {
     return {
         "-Drivers" + Blanks(17) + "All drivers",
         "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
+        "    -Win" + Blanks(17) + "For Windows",
         "",
         "",
         "-TECHSUPP.TXT" + Blanks(12) + "Call us",

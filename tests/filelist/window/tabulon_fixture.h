@@ -24,6 +24,7 @@ protected:
     //   Drivers         described by its own [FileList] "CurrentDir"
     //     Audio         title, version and Windows tags: a composed description
     //       Sub         nothing to say: compacted away
+    //       Win         described by its own "CurrentDir"
     //     Lan           compacted away
     //   Utils\Tools\Deep  compacted away
     //   Bin             English.ini with the board's name; compacted away

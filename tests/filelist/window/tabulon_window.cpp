@@ -155,7 +155,7 @@ void Tabulon::ClickRowText(int row) {
     Settle();
 }
 
-HWND Tabulon::RightClickRow(int row, const POINT* at) {
+HWND Tabulon::RightClickRow(int row, const POINT* at, DWORD timeoutMs) {
     POINT point{};
     if (at) {
         point = *at;
@@ -165,7 +165,7 @@ HWND Tabulon::RightClickRow(int row, const POINT* at) {
     }
     Click("Tabulon.tvFileList", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, point);
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 3000) {
+    while (GetTickCount() - start < timeoutMs) {
         for (HWND menu : ProcessWindows(ProcessId(), "#32768"))
             if (IsWindowVisible(menu)) return menu;
         Sleep(20);
@@ -230,9 +230,12 @@ void Tabulon::AnswerSaveDialog(HWND dialog, const std::string& name, int filterI
         WaitUntilGone(dialog);
         return;
     }
+    // The filter box moves by keys, as the user would move it, and tells
+    // the dialog itself.
     HWND filter = GetDlgItem(dialog, cmb1);
-    Send(filter, CB_SETCURSEL, static_cast<WPARAM>(filterIndex - 1), 0);
-    Send(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(filter));
+    const int current = static_cast<int>(SendMessageA(filter, CB_GETCURSEL, 0, 0)) + 1;
+    for (int i = current; i != filterIndex; i += filterIndex > current ? 1 : -1)
+        Send(filter, WM_KEYDOWN, filterIndex > current ? VK_DOWN : VK_UP, 0);
     HWND edit = GetDlgItem(dialog, edt1);
     if (!edit) edit = GetDlgItem(dialog, cmb13);
     if (!edit) throw std::runtime_error("the save dialog has no name box");

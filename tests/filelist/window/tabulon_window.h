@@ -62,8 +62,9 @@ public:
     std::vector<std::string> RowTexts();
     void ClickStateImage(int row);
     void ClickRowText(int row);
-    // Right-clicks the row; the popup menu's window (null when none shows).
-    HWND RightClickRow(int row, const POINT* at = nullptr);
+    // Right-clicks the row (or the point `at` of the tree); the popup menu's
+    // window, null when none shows within timeoutMs.
+    HWND RightClickRow(int row, const POINT* at = nullptr, DWORD timeoutMs = 5000);
     // Chooses item `index` (0 "Check All", 1 "Uncheck All") of the shown menu.
     void ChooseMenuItem(HWND menu, int index);
     void PressSpinner(const std::string& upDown, bool up);
