@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <atomic>
 #include <mutex>
@@ -43,6 +44,8 @@ void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs = 100
 // a copy lives in that process for the length of the call. Its result, and
 // the bytes the window left there back in `data`.
 LRESULT SendWithRemoteData(HWND window, UINT message, WPARAM wParam, std::string& data);
+// The text of a row of another process's tree view ("" for none).
+std::string TreeItemText(HWND tree, HTREEITEM item);
 
 // Watches the process's dialogs from a thread of its own and presses
 // `buttonId` on each as it appears, remembering what it saw, until it goes.

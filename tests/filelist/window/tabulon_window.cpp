@@ -205,10 +205,21 @@ void Tabulon::AnswerBrowser(HWND browser, const std::string& folder) {
     if (folder.empty()) {
         PressDialogButton(browser, IDCANCEL);
     } else {
-        // The browser's own way to a folder given as a path, which must lie
-        // in the program's memory.
-        std::string path = folder + '\0';
-        SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, path);
+        // The browser's own way to a folder given as a path (which must lie
+        // in the program's memory). Asked too early, while it still fills
+        // its tree, it stops half-way: asked again until the folder shows
+        // selected.
+        HWND tree = FindChild(browser, "SysTreeView32");
+        const std::string name = folder.substr(folder.find_last_of('\\') + 1);
+        auto selected = [&] {
+            return TreeItemText(tree, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)));
+        };
+        const DWORD start = GetTickCount();
+        do {
+            std::string path = folder + '\0';
+            SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, path);
+            for (int i = 0; i < 10 && selected() != name; ++i) Sleep(20);
+        } while (selected() != name && GetTickCount() - start < kTimeoutMs);
         PressDialogButton(browser, IDOK);
     }
     WaitUntilGone(browser);
