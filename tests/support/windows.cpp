@@ -86,22 +86,6 @@ void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs) {
     while (IsWindow(dialog.window) && IsWindowVisible(dialog.window) && GetTickCount() - start < timeoutMs) Sleep(20);
 }
 
-LRESULT SendWithRemoteData(HWND window, UINT message, WPARAM wParam, std::string& data) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-    if (!process) return 0;
-    void* remote = VirtualAllocEx(process, nullptr, data.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    LRESULT result = 0;
-    if (remote && WriteProcessMemory(process, remote, data.data(), data.size(), nullptr)) {
-        result = SendMessageA(window, message, wParam, reinterpret_cast<LPARAM>(remote));
-        ReadProcessMemory(process, remote, &data[0], data.size(), nullptr);
-    }
-    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    return result;
-}
-
 std::string TreeItemText(HWND tree, HTREEITEM item) {
     if (!item) return "";
     DWORD processId = 0;

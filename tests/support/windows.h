@@ -40,10 +40,6 @@ void PressDialogButton(HWND dialog, int buttonId);
 ShownDialog WaitForDialog(DWORD processId, DWORD timeoutMs);
 // Presses the button and waits up to timeoutMs until the dialog has gone.
 void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs = 10000);
-// Sends another process's window a message whose lParam points to `data`:
-// a copy lives in that process for the length of the call. Its result, and
-// the bytes the window left there back in `data`.
-LRESULT SendWithRemoteData(HWND window, UINT message, WPARAM wParam, std::string& data);
 // The text of a row of another process's tree view ("" for none).
 std::string TreeItemText(HWND tree, HTREEITEM item);
 

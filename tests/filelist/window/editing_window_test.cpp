@@ -125,7 +125,8 @@ TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) 
     ASSERT_NE(menu, nullptr) << "no popup menu";
     program->ChooseMenuItem(menu, 0);
     for (const std::string& row : program->RowTexts()) EXPECT_EQ(State(row), "2") << row;
-    EXPECT_NE(std::find(Shown().begin(), Shown().end(), "-Bin" + Blanks(21)), Shown().end());
+    const std::vector<std::string> all = Shown();
+    EXPECT_NE(std::find(all.begin(), all.end(), "-Bin" + Blanks(21)), all.end());
 
     menu = program->RightClickRow(0);
     ASSERT_NE(menu, nullptr) << "no popup menu";

@@ -60,6 +60,58 @@ void WaitUntilGone(HWND window) {
     while (IsWindow(window) && IsWindowVisible(window) && GetTickCount() - start < kTimeoutMs) Sleep(20);
 }
 
+// Wine hands a program's windows to the X window manager by default and, when
+// one is hidden, waits up to two seconds for a manager that Xvfb does not
+// run. Windows that Wine manages itself look and act the same here.
+void LetWineManageTheWindows() {
+    static const bool done = [] {
+        HKEY key = nullptr;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\Tabulon.exe\\X11 Driver", 0, nullptr, 0,
+                            KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+            RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
+            RegCloseKey(key);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+HTREEITEM Next(HWND tree, UINT which, HTREEITEM item) {
+    return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(item)));
+}
+
+// The child row of `parent` that `matches`, opened first (the browser fills
+// a row's children when it opens); throws when there is none.
+template <class Match>
+HTREEITEM ChildRow(HWND tree, HTREEITEM parent, const std::string& wanted, Match matches) {
+    Send(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+    std::string seen;
+    for (HTREEITEM child = Next(tree, TVGN_CHILD, parent); child; child = Next(tree, TVGN_NEXT, child)) {
+        const std::string text = TreeItemText(tree, child);
+        if (matches(text)) return child;
+        seen += " [" + text + "]";
+    }
+    throw std::runtime_error("the folder browser shows no " + wanted + " under [" + TreeItemText(tree, parent) +
+                             "], only" + seen);
+}
+
+// Selects a folder of a local drive in the shell's folder browser as the
+// user does: Desktop, My Computer, the drive, then folder by folder.
+void SelectFolder(HWND tree, const std::string& path) {
+    HTREEITEM row = Next(tree, TVGN_ROOT, nullptr);
+    row = ChildRow(tree, row, "My Computer", [](const std::string& text) { return text == "My Computer"; });
+    const std::string drive = "(" + UpperCase(path.substr(0, 2)) + ")";
+    row = ChildRow(tree, row, drive, [&](const std::string& text) { return text.find(drive) != std::string::npos; });
+    for (size_t start = 3; start < path.size();) {
+        size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(start, end - start);
+        row = ChildRow(tree, row, name, [&](const std::string& text) { return SameText(text, name); });
+        start = end + 1;
+    }
+    Send(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(row));
+}
+
 RECT ParseRect(const std::string& text) {
     RECT r{};
     if (sscanf(text.c_str(), "%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right, &r.bottom) != 4)
@@ -69,8 +121,10 @@ RECT ParseRect(const std::string& text) {
 
 }  // namespace
 
-Tabulon::Tabulon(const std::string& currentFolder)
-    : m_program(std::make_unique<StartedProgram>(Quote(DeliverablesDir() + "Tabulon.exe"), currentFolder)) {}
+Tabulon::Tabulon(const std::string& currentFolder) {
+    LetWineManageTheWindows();
+    m_program = std::make_unique<StartedProgram>(Quote(DeliverablesDir() + "Tabulon.exe"), currentFolder);
+}
 
 Tabulon::~Tabulon() {
     m_probe.reset();
@@ -205,21 +259,7 @@ void Tabulon::AnswerBrowser(HWND browser, const std::string& folder) {
     if (folder.empty()) {
         PressDialogButton(browser, IDCANCEL);
     } else {
-        // The browser's own way to a folder given as a path (which must lie
-        // in the program's memory). Asked too early, while it still fills
-        // its tree, it stops half-way: asked again until the folder shows
-        // selected.
-        HWND tree = FindChild(browser, "SysTreeView32");
-        const std::string name = folder.substr(folder.find_last_of('\\') + 1);
-        auto selected = [&] {
-            return TreeItemText(tree, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)));
-        };
-        const DWORD start = GetTickCount();
-        do {
-            std::string path = folder + '\0';
-            SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, path);
-            for (int i = 0; i < 10 && selected() != name; ++i) Sleep(20);
-        } while (selected() != name && GetTickCount() - start < kTimeoutMs);
+        SelectFolder(FindChild(browser, "SysTreeView32"), folder);
         PressDialogButton(browser, IDOK);
     }
     WaitUntilGone(browser);
