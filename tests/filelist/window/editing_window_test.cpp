@@ -147,14 +147,28 @@ TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) 
     EXPECT_EQ(ReadFileBytes(target), CRLF(lines));
 }
 
-TEST_F(Editing, ARightClickBelowTheRowsShowsNoMenu) {
-    program->ClickRowText(program->Row("Drivers"));
-    const std::string selected = program->Get("Tabulon.tvFileList.SelectedIndex");
+TEST_F(Editing, ARightClickSelectsItsRowAndOpensTheMenuThereButNotBelowTheRows) {
+    const int audio = program->Row("Audio");
+    const std::string rect = program->Get("Tabulon.tvFileList.TextRect[" + IntToStr(audio) + "]");
+    RECT text{};
+    ASSERT_EQ(sscanf(rect.c_str(), "%ld,%ld,%ld,%ld", &text.left, &text.top, &text.right, &text.bottom), 4);
+    POINT at{text.left + 3, text.top + 2};
+    HWND menu = program->RightClickRow(audio, &at);
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), audio);
+    // At the form's outer corner plus the tree's place plus the click point.
+    RECT form{}, shown{};
+    GetWindowRect(program->Window("Tabulon"), &form);
+    GetWindowRect(menu, &shown);
+    EXPECT_EQ(shown.left, form.left + program->Number("Tabulon.tvFileList.Left") + at.x);
+    EXPECT_EQ(shown.top, form.top + program->Number("Tabulon.tvFileList.Top") + at.y);
+    program->CloseMenu(menu);
+
     RECT tree{};
     GetClientRect(program->Window("Tabulon.tvFileList"), &tree);
     POINT below{20, tree.bottom - 10};
     EXPECT_EQ(program->RightClickRow(0, &below, 1000), nullptr);
-    EXPECT_EQ(program->Get("Tabulon.tvFileList.SelectedIndex"), selected);
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), audio);
 }
 
 struct SpinnerCase {
@@ -163,6 +177,7 @@ struct SpinnerCase {
     const char* edit;
     std::vector<bool> presses;  // true: up
     const char* text;           // the edit's text after them
+    int position;               // the spinner's after them
     std::vector<std::string> listing;
 };
 
@@ -174,26 +189,37 @@ TEST_P(Spinner, SetsItsBoxAndRebuildsTheListingWithIt) {
     const SpinnerCase& c = GetParam();
     for (bool up : c.presses) program->PressSpinner(c.upDown, up);
     EXPECT_EQ(program->Get(std::string("Tabulon.") + c.edit + ".Text"), c.text);
+    EXPECT_EQ(program->Number(std::string("Tabulon.") + c.upDown + ".Position"), c.position);
     EXPECT_EQ(Shown(), c.listing);
 }
 
 const std::vector<SpinnerCase> kSpinnerCases = {
-    {"IndentUp", "UpDown3", "edtIndent", {true}, "30",
+    {"IndentUp", "UpDown3", "edtIndent", {true}, "30", 30,
      {"-Drivers" + Blanks(22) + "All drivers", "  -Audio" + Blanks(22) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(22) + "For Windows", "", "", "-TECHSUPP.TXT" + Blanks(17) + "Call us",
       Blanks(30) + "Mail us", "", ""}},
     // Five steps down reach 0; a sixth proposes -5 and changes nothing.
-    {"IndentDownStopsAtZero", "UpDown3", "edtIndent", {false, false, false, false, false, false}, "0",
+    {"IndentDownStopsAtZero", "UpDown3", "edtIndent", {false, false, false, false, false, false}, "0", 0,
      {"-Drivers  All drivers", "  -Audio  Audio V1.2 for Windows XP", "    -Win  For Windows", "", "",
       "-TECHSUPP.TXT    Call us", "Mail us", "", ""}},
-    {"GroupDepthUp", "UpDown4", "edtGpDepth", {true}, "3",
+    {"GroupDepthUp", "UpDown4", "edtGpDepth", {true}, "3", 3,
      {"-Drivers" + Blanks(17) + "All drivers", "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(17) + "For Windows", "", "", "", "-TECHSUPP.TXT" + Blanks(12) + "Call us",
       Blanks(25) + "Mail us", "", ""}},
-    {"GroupDepthDownStopsAtZero", "UpDown4", "edtGpDepth", {false, false, false}, "0",
+    {"GroupDepthDownStopsAtZero", "UpDown4", "edtGpDepth", {false, false, false}, "0", 0,
      {"-Drivers" + Blanks(17) + "All drivers", "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(17) + "For Windows", "-TECHSUPP.TXT" + Blanks(12) + "Call us", Blanks(25) + "Mail us",
       ""}},
+    // Pressed up at its top, a spinner still proposes a step more, and the
+    // box and the listing take it.
+    {"IndentAboveItsMaximum", "UpDown3", "edtIndent", std::vector<bool>(16, true), "105", 100,
+     {"-Drivers" + Blanks(97) + "All drivers", "  -Audio" + Blanks(97) + "Audio V1.2 for Windows XP",
+      "    -Win" + Blanks(97) + "For Windows", "", "", "-TECHSUPP.TXT" + Blanks(92) + "Call us",
+      Blanks(105) + "Mail us", "", ""}},
+    {"GroupDepthAboveItsMaximum", "UpDown4", "edtGpDepth", std::vector<bool>(9, true), "11", 10,
+     {"-Drivers" + Blanks(17) + "All drivers", "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
+      "    -Win" + Blanks(17) + "For Windows", "", "", "", "-TECHSUPP.TXT" + Blanks(12) + "Call us",
+      Blanks(25) + "Mail us", "", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabulon, Spinner, ::testing::ValuesIn(kSpinnerCases),

@@ -97,3 +97,63 @@ INSTANTIATE_TEST_SUITE_P(Tabulon, GenerateOverExisting, ::testing::ValuesIn(kOve
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class SaveDialog : public TabulonTest {};
+
+TEST_F(SaveDialog, LeavesTheProgramWithItsOwnFilesAndTheAnalysedFolder) {
+    // Nothing in the current folder: the program extracts its default files.
+    MakeCd(cd);
+    cd.File("FILELIST.TXT", "old list\r\n");
+    TempDir elsewhere;
+    auto program = Start();
+    program->Preview(cd.Root());
+    program->SetText("Tabulon.edtMonth", "1");
+    program->SetText("Tabulon.edtDay", "2");
+    program->SetText("Tabulon.edtYear", "2030");
+
+    // Saved through the dialog into another folder, which the dialog makes
+    // the current one.
+    program->Press("Tabulon.btnSave");
+    ShownDialog box = program->WaitForBox();
+    ASSERT_NE(box.window, nullptr) << "no question";
+    AnswerDialog(box, IDNO);
+    HWND dialog = program->WaitForSaveDialog();
+    ASSERT_NE(dialog, nullptr) << "no save dialog";
+    program->AnswerSaveDialog(dialog, elsewhere / "list.txt");
+    program->Settle();
+    ASSERT_TRUE(PathExists(elsewhere / "list.txt"));
+
+    // The rules and the support text are still found where they were.
+    program->PressSpinner("UpDown3", true);
+    std::vector<std::string> title = TitleBlock();
+    title[2] = "File Name" + Blanks(21) + "Description";  // at Indent 30
+    EXPECT_EQ(program->Lines("Tabulon.lbxFileTitle.Lines"), title);
+    std::vector<std::string> support = OutputLines(ReadFileBytes(work / "TECHSUPP.ini") + "\r\n");
+    ASSERT_FALSE(support.empty());
+    std::vector<std::string> listing = program->Lines("Tabulon.ListBox1.Lines");
+    ASSERT_GE(listing.size(), 6u);
+    EXPECT_EQ(listing[5], "-TECHSUPP.TXT" + Blanks(17) + support[0]);
+
+    // The next save still targets the analysed folder, with the typed date.
+    program->Press("Tabulon.btnSave");
+    box = program->WaitForBox();
+    ASSERT_NE(box.window, nullptr) << "no question";
+    EXPECT_EQ(box.text, "Overwrite the existed file ? \n" + cd.Path("FILELIST.TXT"));
+    AnswerDialog(box, IDYES);
+    program->Settle();
+    std::vector<std::string> saved = OutputLines(ReadFileBytes(cd.Path("FILELIST.TXT")));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back(), Blanks(30) + "1/2/2030");
+
+    // Closing deletes the extracted files from the first current folder only.
+    PostMessageA(program->Window("Tabulon"), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(program->Ended());
+    EXPECT_FALSE(PathExists(work / "TECHSUPP.ini"));
+    EXPECT_FALSE(PathExists(work / "FileList_Exp.ini"));
+    EXPECT_EQ(FolderEntries(elsewhere.Path().substr(0, elsewhere.Path().size() - 1)),
+              std::vector<std::string>{"list.txt"});
+}
+
+}  // namespace

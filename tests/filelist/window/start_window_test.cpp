@@ -94,6 +94,22 @@ TEST_F(SourceDialog, OffersTheParentOfTheProgramsFolderAndTheDateWithoutLeadingZ
     program->Choose(kCancel);
 }
 
+TEST_F(SourceDialog, PresetOnTheCdAnalysesTheCdsRoot) {
+    // On the CD the program lives in "Bin", so the preset is the CD's root.
+    MakeCd(cd);
+    WriteDefaultFiles();
+    const std::string copy = cd.Path("Bin\\Tabulon.exe");
+    ASSERT_TRUE(CopyFileA((DeliverablesDir() + "Tabulon.exe").c_str(), copy.c_str(), FALSE));
+    Tabulon program(work.Path(), copy);
+    ASSERT_TRUE(program.WaitFor("SCDSelector.Visible", "True"));
+    EXPECT_EQ(program.Get("SCDSelector.edtSCD.Text"), cd.Root() + "\\");
+    program.Choose(kPreview);
+    ASSERT_TRUE(program.WaitFor("Tabulon.Visible", "True"));
+    // Analysed without the backslash: the root row is named after the folder.
+    EXPECT_EQ(program.Get("Tabulon.tvFileList.Text[0]"), "CD");
+    EXPECT_EQ(program.Lines("Tabulon.ListBox1.Lines"), Listing());
+}
+
 struct WayOutCase {
     const char* name;
     bool closeFrame;  // else the Cancel button

@@ -121,9 +121,10 @@ RECT ParseRect(const std::string& text) {
 
 }  // namespace
 
-Tabulon::Tabulon(const std::string& currentFolder) {
+Tabulon::Tabulon(const std::string& currentFolder, const std::string& program) {
     LetWineManageTheWindows();
-    m_program = std::make_unique<StartedProgram>(Quote(DeliverablesDir() + "Tabulon.exe"), currentFolder);
+    m_program = std::make_unique<StartedProgram>(Quote(program.empty() ? DeliverablesDir() + "Tabulon.exe" : program),
+                                                 currentFolder);
 }
 
 Tabulon::~Tabulon() {
@@ -231,6 +232,12 @@ void Tabulon::ChooseMenuItem(HWND menu, int index) {
     // The menu's own loop reads the keys of the program's thread.
     for (int i = 0; i <= index; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+    WaitUntilGone(menu);
+    Settle();
+}
+
+void Tabulon::CloseMenu(HWND menu) {
+    PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     WaitUntilGone(menu);
     Settle();
 }

@@ -23,7 +23,8 @@ extern const char* const kCancel;    // "btnCancel"
 
 class Tabulon {
 public:
-    explicit Tabulon(const std::string& currentFolder);
+    // The program of the build, or a copy of it at `program`.
+    explicit Tabulon(const std::string& currentFolder, const std::string& program = "");
     ~Tabulon();
 
     DWORD ProcessId() const { return m_program->ProcessId(); }
@@ -67,6 +68,7 @@ public:
     HWND RightClickRow(int row, const POINT* at = nullptr, DWORD timeoutMs = 5000);
     // Chooses item `index` (0 "Check All", 1 "Uncheck All") of the shown menu.
     void ChooseMenuItem(HWND menu, int index);
+    void CloseMenu(HWND menu);
     void PressSpinner(const std::string& upDown, bool up);
     void ClickListLine(int line);
 
