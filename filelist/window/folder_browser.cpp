@@ -35,12 +35,11 @@ int CALLBACK BrowseCallbackProc(HWND window, UINT message, LPARAM lParam, LPARAM
 }
 
 LPITEMIDLIST PathToPIDL(const std::string& path) {
+    // A path too long for the buffer names no folder.
+    wchar_t wide[MAX_PATH] = L"";
+    if (!MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, path.c_str(), -1, wide, MAX_PATH)) return nullptr;
     IShellFolder* desktop = nullptr;
     if (FAILED(SHGetDesktopFolder(&desktop)) || !desktop) return nullptr;
-    wchar_t wide[MAX_PATH] = L"";
-    // A path too long for the buffer converts to nothing, and so parses to
-    // nothing.
-    if (!MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, path.c_str(), -1, wide, MAX_PATH)) wide[0] = L'\0';
     LPITEMIDLIST list = nullptr;
     const HRESULT parsed = desktop->ParseDisplayName(nullptr, nullptr, wide, nullptr, &list, nullptr);
     desktop->Release();

@@ -28,7 +28,8 @@ void TTabulon::btnSaveClick(TObject*) {
         SaveFileList(target, lines);
         return;
     }
-    SaveDialog1->SetInitialDir(SCDPath);
+    // "X:" alone would name the drive's current folder, not its root.
+    SaveDialog1->SetInitialDir(IncludeTrailingBackslash(SCDPath));
     if (!SaveDialog1->Execute()) return;
     SaveFileList(ApplyTextFilterExtension(SaveDialog1->FileName(), SaveDialog1->FilterIndex() == 1), lines);
 }

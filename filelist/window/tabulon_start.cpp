@@ -155,6 +155,8 @@ void TTabulon::AnalysisFinished() {
 
 void TTabulon::FillTree(std::unique_ptr<DirStructure> structure) {
     tvFileList->Items().Clear();
+    // No row is selected now: no description is shown.
+    for (TEdit* box : {edtTitle, edtVersion, edtOS}) box->SetText("");
     // The listing's rows are gone with the tree; until the next regeneration
     // its lines belong to no row.
     for (TTreeNode*& row : LineNodes) row = nullptr;
