@@ -138,3 +138,59 @@ INSTANTIATE_TEST_SUITE_P(Tabulon, SourceDialogWayOut,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+enum class Fault { ExpandNotANumber, SupportTextGone, ListNotWritable };
+
+struct FirstHandOverCase {
+    const char* name;
+    const char* button;
+    Fault fault;
+};
+
+void PrintTo(const FirstHandOverCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstHandOverError : public TabulonTest, public ::testing::WithParamInterface<FirstHandOverCase> {};
+
+// The first analysis runs while the main window is still hidden: after its
+// error has been shown, the program must not stay on as a process that the
+// user can neither see nor end.
+TEST_P(FirstHandOverError, IsShownAndLeavesNoInvisibleProgram) {
+    const FirstHandOverCase& c = GetParam();
+    MakeCd(cd);
+    WriteDefaultFiles();
+    auto program = Start();
+    ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
+    if (c.fault == Fault::ExpandNotANumber) program->SetText("Tabulon.edtExpand", "x");
+    if (c.fault == Fault::SupportTextGone) ASSERT_TRUE(DeleteFileA((work / "TECHSUPP.ini").c_str()));
+    // A folder that is not there analyses to its root alone, whose list
+    // cannot be written.
+    program->Choose(c.button, c.fault == Fault::ListNotWritable ? cd.Path("Missing") : cd.Root());
+    ShownDialog box = program->WaitForBox();
+    ASSERT_NE(box.window, nullptr) << "no error shown";
+    if (c.fault == Fault::ExpandNotANumber) EXPECT_EQ(box.text, "'x' is not a valid integer value");
+    AnswerDialog(box, IDOK);
+    // Ended, or its main window shown: either way not hidden and running.
+    bool settled = false;
+    const DWORD start = GetTickCount();
+    while (!settled && GetTickCount() - start < 5000) {
+        settled = program->Ended(0) || IsWindowVisible(program->Window("Tabulon"));
+        Sleep(50);
+    }
+    EXPECT_TRUE(settled) << "the program runs on with no window";
+    if (!program->Ended(0)) EXPECT_FALSE(IsWindowVisible(program->Window("Loading")));
+    EXPECT_FALSE(PathExists(cd.Path("Missing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabulon, FirstHandOverError,
+                         ::testing::ValuesIn(std::vector<FirstHandOverCase>{
+                             {"PreviewExpandNotANumber", kPreview, Fault::ExpandNotANumber},
+                             {"GenerateExpandNotANumber", kGenerate, Fault::ExpandNotANumber},
+                             {"PreviewSupportTextGone", kPreview, Fault::SupportTextGone},
+                             {"GenerateSupportTextGone", kGenerate, Fault::SupportTextGone},
+                             {"GenerateListNotWritable", kGenerate, Fault::ListNotWritable},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
