@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "sysutils.h"
 #include "tabulon_fixture.h"
 
 using namespace testing_support;
@@ -113,8 +114,8 @@ TEST_F(SaveDialog, LeavesTheProgramWithItsOwnFilesAndTheAnalysedFolder) {
     program->SetText("Tabulon.edtDay", "2");
     program->SetText("Tabulon.edtYear", "2030");
 
-    // Saved through the dialog into another folder, which the dialog makes
-    // the current one.
+    // Saved through the dialog into another folder; the dialog leaves
+    // another current folder behind.
     program->Press("Tabulon.btnSave");
     ShownDialog box = program->WaitForBox();
     ASSERT_NE(box.window, nullptr) << "no question";
@@ -124,6 +125,7 @@ TEST_F(SaveDialog, LeavesTheProgramWithItsOwnFilesAndTheAnalysedFolder) {
     program->AnswerSaveDialog(dialog, elsewhere / "list.txt");
     program->Settle();
     ASSERT_TRUE(PathExists(elsewhere / "list.txt"));
+    ASSERT_FALSE(SameText(program->Get("Application.CurrentFolder") + "\\", work.Path()));
 
     // The rules and the support text are still found where they were.
     program->PressSpinner("UpDown3", true);
