@@ -93,7 +93,9 @@ TEST_P(WaitingWindow, BlocksTheMainWindowWhileTheWorkerRunsAndIsGoneAfterTheHand
     HWND main = program->Window("Tabulon");
     HWND loading = program->Window("Loading");
     if (*c.expandText) program->SetText("Tabulon.edtExpand", c.expandText);
-    if (c.removeSupportText) ASSERT_TRUE(DeleteFileA((work / "TECHSUPP.ini").c_str()));
+    if (c.removeSupportText) {
+        ASSERT_TRUE(DeleteFileA((work / "TECHSUPP.ini").c_str()));
+    }
     Read(cd.Root());
     // The worker's time is short, but the hand-over waits for the next tick.
     bool seen = false, enabledMeanwhile = false;
@@ -101,6 +103,7 @@ TEST_P(WaitingWindow, BlocksTheMainWindowWhileTheWorkerRunsAndIsGoneAfterTheHand
     while (!seen && GetTickCount() - start < 5000) {
         if (IsWindowVisible(loading)) {
             seen = true;
+            EXPECT_EQ(WindowText(loading), "Tabulon ");
             enabledMeanwhile = IsWindowEnabled(main);
         }
         Sleep(1);
@@ -110,7 +113,9 @@ TEST_P(WaitingWindow, BlocksTheMainWindowWhileTheWorkerRunsAndIsGoneAfterTheHand
     if (*c.boxText) {
         ShownDialog box = program->WaitForBox();
         ASSERT_NE(box.window, nullptr) << "no error shown";
-        if (std::string(c.boxText) != "*") EXPECT_EQ(box.text, c.boxText);
+        if (std::string(c.boxText) != "*") {
+            EXPECT_EQ(box.text, c.boxText);
+        }
         AnswerDialog(box, IDOK);
     }
     ASSERT_TRUE(program->WaitFor("Loading.Visible", "False", 5000)) << "the waiting window stayed";

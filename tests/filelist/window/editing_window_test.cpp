@@ -67,23 +67,37 @@ TEST_F(Editing, TheAnalysedCdShowsMaximisedTickedExpandedToLevelTwoAndCompacted)
     EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "3");
 }
 
-TEST_F(Editing, TheListsAndTheTreeStretchWithTheMaximisedWindow) {
-    RECT outer{};
-    GetWindowRect(program->Window("Tabulon"), &outer);
-    const int w = outer.right - outer.left;
-    const int h = outer.bottom - outer.top;
+TEST_F(Editing, TheListsAndTheTreeStretchWithTheWindowMaximisedOrNot) {
     auto value = [&](const std::string& q) { return program->Number("Tabulon." + q); };
-    EXPECT_EQ(value("ListBox1.Width"), w - value("ListBox1.Left") - 8);
-    EXPECT_EQ(value("ListBox1.Height"), h - value("ListBox1.Top") - 23);
-    EXPECT_EQ(value("lbxFileTitle.Width"), w - value("lbxFileTitle.Left") - 8);
-    EXPECT_EQ(value("lbxFileTitle.Height"), 71);
-    EXPECT_EQ(value("tvFileList.Height"), h - value("tvFileList.Top") - 23);
-    EXPECT_EQ(value("tvFileList.Width"), 191);
-    // The controls themselves, not only their recorded sizes.
-    RECT list{};
-    GetWindowRect(program->Window("Tabulon.ListBox1"), &list);
-    EXPECT_EQ(list.right - list.left, value("ListBox1.Width"));
-    EXPECT_EQ(list.bottom - list.top, value("ListBox1.Height"));
+    for (const char* state : {"wsMaximized", "wsNormal"}) {
+        SCOPED_TRACE(state);
+        if (std::string(state) == "wsNormal") {
+            PostMessageA(program->Window("Tabulon"), WM_SYSCOMMAND, SC_RESTORE, 0);
+            ASSERT_TRUE(program->WaitFor("Tabulon.WindowState", state));
+            program->Settle();
+        }
+        RECT outer{};
+        GetWindowRect(program->Window("Tabulon"), &outer);
+        const int w = outer.right - outer.left;
+        const int h = outer.bottom - outer.top;
+        if (std::string(state) == "wsNormal") {
+            // The design size, as far as the minimum outer size allows.
+            EXPECT_EQ(value("ClientWidth"), 746);
+            EXPECT_GE(value("ClientHeight"), 563);
+            EXPECT_GE(h, 590);
+        }
+        EXPECT_EQ(value("ListBox1.Width"), w - value("ListBox1.Left") - 8);
+        EXPECT_EQ(value("ListBox1.Height"), h - value("ListBox1.Top") - 23);
+        EXPECT_EQ(value("lbxFileTitle.Width"), w - value("lbxFileTitle.Left") - 8);
+        EXPECT_EQ(value("lbxFileTitle.Height"), 71);
+        EXPECT_EQ(value("tvFileList.Height"), h - value("tvFileList.Top") - 23);
+        EXPECT_EQ(value("tvFileList.Width"), 191);
+        // The controls themselves, not only their recorded sizes.
+        RECT list{};
+        GetWindowRect(program->Window("Tabulon.ListBox1"), &list);
+        EXPECT_EQ(list.right - list.left, value("ListBox1.Width"));
+        EXPECT_EQ(list.bottom - list.top, value("ListBox1.Height"));
+    }
 }
 
 TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) {
@@ -178,6 +192,7 @@ struct SpinnerCase {
     std::vector<bool> presses;  // true: up
     const char* text;           // the edit's text after them
     int position;               // the spinner's after them
+    int wider;                  // the listing's extent grows (1), shrinks (-1) or stays (0)
     std::vector<std::string> listing;
 };
 
@@ -187,36 +202,39 @@ class Spinner : public Editing, public ::testing::WithParamInterface<SpinnerCase
 
 TEST_P(Spinner, SetsItsBoxAndRebuildsTheListingWithIt) {
     const SpinnerCase& c = GetParam();
+    const int extent = program->Number("Tabulon.ListBox1.HorizontalExtent");
     for (bool up : c.presses) program->PressSpinner(c.upDown, up);
     EXPECT_EQ(program->Get(std::string("Tabulon.") + c.edit + ".Text"), c.text);
     EXPECT_EQ(program->Number(std::string("Tabulon.") + c.upDown + ".Position"), c.position);
     EXPECT_EQ(Shown(), c.listing);
+    const int now = program->Number("Tabulon.ListBox1.HorizontalExtent");
+    EXPECT_EQ((now > extent) - (now < extent), c.wider) << extent << " then " << now;
 }
 
 const std::vector<SpinnerCase> kSpinnerCases = {
-    {"IndentUp", "UpDown3", "edtIndent", {true}, "30", 30,
+    {"IndentUp", "UpDown3", "edtIndent", {true}, "30", 30, 1,
      {"-Drivers" + Blanks(22) + "All drivers", "  -Audio" + Blanks(22) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(22) + "For Windows", "", "", "-TECHSUPP.TXT" + Blanks(17) + "Call us",
       Blanks(30) + "Mail us", "", ""}},
     // Five steps down reach 0; a sixth proposes -5 and changes nothing.
-    {"IndentDownStopsAtZero", "UpDown3", "edtIndent", {false, false, false, false, false, false}, "0", 0,
+    {"IndentDownStopsAtZero", "UpDown3", "edtIndent", {false, false, false, false, false, false}, "0", 0, -1,
      {"-Drivers  All drivers", "  -Audio  Audio V1.2 for Windows XP", "    -Win  For Windows", "", "",
       "-TECHSUPP.TXT    Call us", "Mail us", "", ""}},
-    {"GroupDepthUp", "UpDown4", "edtGpDepth", {true}, "3", 3,
+    {"GroupDepthUp", "UpDown4", "edtGpDepth", {true}, "3", 3, 0,
      {"-Drivers" + Blanks(17) + "All drivers", "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(17) + "For Windows", "", "", "", "-TECHSUPP.TXT" + Blanks(12) + "Call us",
       Blanks(25) + "Mail us", "", ""}},
-    {"GroupDepthDownStopsAtZero", "UpDown4", "edtGpDepth", {false, false, false}, "0", 0,
+    {"GroupDepthDownStopsAtZero", "UpDown4", "edtGpDepth", {false, false, false}, "0", 0, 0,
      {"-Drivers" + Blanks(17) + "All drivers", "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(17) + "For Windows", "-TECHSUPP.TXT" + Blanks(12) + "Call us", Blanks(25) + "Mail us",
       ""}},
     // Pressed up at its top, a spinner still proposes a step more, and the
     // box and the listing take it.
-    {"IndentAboveItsMaximum", "UpDown3", "edtIndent", std::vector<bool>(16, true), "105", 100,
+    {"IndentAboveItsMaximum", "UpDown3", "edtIndent", std::vector<bool>(16, true), "105", 100, 1,
      {"-Drivers" + Blanks(97) + "All drivers", "  -Audio" + Blanks(97) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(97) + "For Windows", "", "", "-TECHSUPP.TXT" + Blanks(92) + "Call us",
       Blanks(105) + "Mail us", "", ""}},
-    {"GroupDepthAboveItsMaximum", "UpDown4", "edtGpDepth", std::vector<bool>(9, true), "11", 10,
+    {"GroupDepthAboveItsMaximum", "UpDown4", "edtGpDepth", std::vector<bool>(9, true), "11", 10, 0,
      {"-Drivers" + Blanks(17) + "All drivers", "  -Audio" + Blanks(17) + "Audio V1.2 for Windows XP",
       "    -Win" + Blanks(17) + "For Windows", "", "", "", "-TECHSUPP.TXT" + Blanks(12) + "Call us",
       Blanks(25) + "Mail us", "", ""}},

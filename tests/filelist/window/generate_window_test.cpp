@@ -80,8 +80,12 @@ TEST_P(GenerateOverExisting, AsksFirstAndSavesWhereTheUserSays) {
     if (!c.written.empty() && c.written != "FILELIST.TXT") expected.push_back(c.written);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(CdFiles(), expected);
-    if (!c.written.empty()) EXPECT_EQ(ReadFileBytes(cd.Path(c.written)), FileList());
-    if (c.written != "FILELIST.TXT") EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), "old list\r\n");
+    if (!c.written.empty()) {
+        EXPECT_EQ(ReadFileBytes(cd.Path(c.written)), FileList());
+    }
+    if (c.written != "FILELIST.TXT") {
+        EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), "old list\r\n");
+    }
 }
 
 const std::vector<OverwriteCase> kOverwriteCases = {

@@ -35,7 +35,9 @@ TEST_P(DefaultFiles, AreWrittenOnlyWhenMissingAndDeletedOnlyWhenThisRunWroteThem
     // Both exist while the program runs; an extracted rules file is the default.
     EXPECT_TRUE(PathExists(support));
     ASSERT_TRUE(PathExists(rules));
-    if (!c.rulesThere) EXPECT_EQ(ReadFileBytes(rules), kDefaultRules);
+    if (!c.rulesThere) {
+        EXPECT_EQ(ReadFileBytes(rules), kDefaultRules);
+    }
     switch (c.end) {
     case End::Generate:
         program->Choose(kGenerate, cd.Root());
@@ -51,8 +53,12 @@ TEST_P(DefaultFiles, AreWrittenOnlyWhenMissingAndDeletedOnlyWhenThisRunWroteThem
     ASSERT_TRUE(program->Ended());
     EXPECT_EQ(PathExists(support), c.supportAfter);
     EXPECT_EQ(PathExists(rules), c.rulesAfter);
-    if (c.supportThere) EXPECT_EQ(ReadFileBytes(support), "Our own support text\r\n");
-    if (c.rulesThere) EXPECT_EQ(ReadFileBytes(rules), std::string(kDefaultRules) + "\r\n; our own\r\n");
+    if (c.supportThere) {
+        EXPECT_EQ(ReadFileBytes(support), "Our own support text\r\n");
+    }
+    if (c.rulesThere) {
+        EXPECT_EQ(ReadFileBytes(rules), std::string(kDefaultRules) + "\r\n; our own\r\n");
+    }
     EXPECT_EQ(PathExists(cd.Path("FILELIST.TXT")), c.end == End::Generate);
 }
 
@@ -110,6 +116,18 @@ TEST_F(SourceDialog, PresetOnTheCdAnalysesTheCdsRoot) {
     EXPECT_EQ(program.Lines("Tabulon.ListBox1.Lines"), Listing());
 }
 
+TEST_F(SourceDialog, ScansSixLevelsWhateverTheSearchDepthBoxSays) {
+    WriteDefaultFiles();
+    cd.Folder("L1\\L2\\L3\\L4\\L5\\L6\\L7");
+    auto program = Start();
+    ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
+    program->SetText("Tabulon.edtDepth", "1");
+    program->Preview(cd.Root());
+    std::vector<std::string> rows = program->RowTexts();
+    EXPECT_EQ(rows, (std::vector<std::string>{"CD", "L1", "L2", "L3", "L4", "L5", "L6"}));
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.Level[6]"), "6");
+}
+
 struct WayOutCase {
     const char* name;
     bool closeFrame;  // else the Cancel button
@@ -163,23 +181,31 @@ TEST_P(FirstHandOverError, IsShownAndLeavesNoInvisibleProgram) {
     auto program = Start();
     ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
     if (c.fault == Fault::ExpandNotANumber) program->SetText("Tabulon.edtExpand", "x");
-    if (c.fault == Fault::SupportTextGone) ASSERT_TRUE(DeleteFileA((work / "TECHSUPP.ini").c_str()));
+    if (c.fault == Fault::SupportTextGone) {
+        ASSERT_TRUE(DeleteFileA((work / "TECHSUPP.ini").c_str()));
+    }
     // A folder that is not there analyses to its root alone, whose list
     // cannot be written.
     program->Choose(c.button, c.fault == Fault::ListNotWritable ? cd.Path("Missing") : cd.Root());
     ShownDialog box = program->WaitForBox();
     ASSERT_NE(box.window, nullptr) << "no error shown";
-    if (c.fault == Fault::ExpandNotANumber) EXPECT_EQ(box.text, "'x' is not a valid integer value");
+    if (c.fault == Fault::ExpandNotANumber) {
+        EXPECT_EQ(box.text, "'x' is not a valid integer value");
+    }
     AnswerDialog(box, IDOK);
     // Ended, or its main window shown: either way not hidden and running.
     bool settled = false;
     const DWORD start = GetTickCount();
     while (!settled && GetTickCount() - start < 5000) {
-        settled = program->Ended(0) || IsWindowVisible(program->Window("Tabulon"));
+        std::string visible, error;
+        settled = program->Ended(0) || (program->Probe().TryGet("Tabulon.Visible", visible, error) && visible == "True");
         Sleep(50);
     }
     EXPECT_TRUE(settled) << "the program runs on with no window";
-    if (!program->Ended(0)) EXPECT_FALSE(IsWindowVisible(program->Window("Loading")));
+    std::string loading, error;
+    if (program->Probe().TryGet("Loading.Visible", loading, error)) {
+        EXPECT_EQ(loading, "False");
+    }
     EXPECT_FALSE(PathExists(cd.Path("Missing")));
 }
 
