@@ -163,3 +163,59 @@ INSTANTIATE_TEST_SUITE_P(Tabulon, BrowseButton,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Waits for the waiting window and closes it through its frame at once;
+// false when it did not show.
+bool CloseWhenShown(Tabulon& program) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        for (HWND window : ProcessWindows(program.ProcessId())) {
+            if (IsWindowVisible(window) && WindowText(window) == "Tabulon ") {
+                PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+                return true;
+            }
+        }
+        if (GetTickCount() - start > 10000) return false;
+        Sleep(1);
+    }
+}
+
+class WaitingWindowClosed : public ReadScd {};
+class FirstWaitingWindowClosed : public TabulonTest {};
+
+TEST_F(FirstWaitingWindowClosed, TheHandOverStillComes) {
+    MakeCd(cd);
+    WriteDefaultFiles();
+    auto first = Start();
+    first->Choose(kPreview, cd.Root());
+    ASSERT_TRUE(CloseWhenShown(*first));
+    ASSERT_TRUE(first->WaitFor("Tabulon.Visible", "True"));
+    EXPECT_EQ(first->Get("Tabulon.WindowState"), "wsMaximized");
+    EXPECT_EQ(first->Lines("Tabulon.ListBox1.Lines"), Listing());
+    EXPECT_EQ(first->Get("Loading.Visible"), "False");
+}
+
+TEST_F(WaitingWindowClosed, DuringReadScdTheMainWindowWaitsForTheHandOver) {
+    HWND main = program->Window("Tabulon");
+    Read(other.Root());
+    ASSERT_TRUE(CloseWhenShown(*program));
+    // Until the new tree is there, the main window takes no input.
+    bool enabledEarly = false, refilled = false;
+    const DWORD start = GetTickCount();
+    while (!refilled && GetTickCount() - start < 10000) {
+        const bool enabled = IsWindowEnabled(main);
+        std::string count, error;
+        refilled = program->Probe().TryGet("Tabulon.tvFileList.Count", count, error) && count == "2";
+        enabledEarly = enabledEarly || (enabled && !refilled);
+        Sleep(1);
+    }
+    EXPECT_TRUE(refilled);
+    EXPECT_FALSE(enabledEarly) << "the main window took input before the worker's tree was there";
+    EXPECT_TRUE(program->WaitFor("Loading.Visible", "False", 5000));
+    program->Settle();
+    EXPECT_TRUE(IsWindowEnabled(main));
+}
+
+}  // namespace
