@@ -132,6 +132,15 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
     program->ClickStateImage(program->Row("Utils"));
     EXPECT_EQ(State("Utils"), "1");
     EXPECT_EQ(Shown(), Listing());
+
+    // "Check All" on a deep row ticks its ancestors too.
+    menu = program->RightClickRow(program->Row("Deep"));
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    program->ChooseMenuItem(menu, 0);
+    for (const char* row : {"Deep", "Tools", "Utils"}) EXPECT_EQ(State(row), "2") << row;
+    fromUtils = LinesFrom("-Utils");
+    ASSERT_GE(fromUtils.size(), ticked.size());
+    EXPECT_EQ(std::vector<std::string>(fromUtils.begin(), fromUtils.begin() + 5), ticked);
 }
 
 TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) {
@@ -183,6 +192,22 @@ TEST_F(Editing, ARightClickSelectsItsRowAndOpensTheMenuThereButNotBelowTheRows) 
     POINT below{20, tree.bottom - 10};
     EXPECT_EQ(program->RightClickRow(0, &below, 1000), nullptr);
     EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), audio);
+}
+
+TEST_F(Editing, TheExpandSpinnerOpensTheRowsAboveItsLevel) {
+    auto expanded = [&](const std::string& row) {
+        return program->Get("Tabulon.tvFileList.Expanded[" + IntToStr(program->Row(row)) + "]");
+    };
+    // 1, 0, then a proposal of -1: everything closed, the box stays at 0.
+    for (int i = 0; i < 3; ++i) program->PressSpinner("UpDown2", false);
+    EXPECT_EQ(program->Get("Tabulon.edtExpand.Text"), "0");
+    for (const char* row : {"CD", "Drivers", "Utils", "Audio"}) EXPECT_EQ(expanded(row), "False") << row;
+    // 1, 2, 3: the rows of levels 0 to 2 open.
+    for (int i = 0; i < 3; ++i) program->PressSpinner("UpDown2", true);
+    EXPECT_EQ(program->Get("Tabulon.edtExpand.Text"), "3");
+    for (const char* row : {"CD", "Drivers", "Utils", "Audio", "Tools"}) EXPECT_EQ(expanded(row), "True") << row;
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.Shown[" + IntToStr(program->Row("Deep")) + "]"), "True");
+    EXPECT_EQ(Shown(), Listing());
 }
 
 struct SpinnerCase {
@@ -258,9 +283,26 @@ TEST_F(Editing, TheListingAndTheTreeSelectEachOthersRows) {
     EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "0");
     EXPECT_EQ(program->Get("Tabulon.edtTitle.Text"), "");
 
-    // A blank line leaves the tree alone.
+    // A press on a row's text selects it and ticks nothing.
+    program->ClickRowText(program->Row("Lan"));
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Lan"));
+    EXPECT_EQ(State("Lan"), "1");
+    EXPECT_EQ(Shown(), Listing());
+    EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "-1");
+    program->ClickRowText(program->Row("Drivers"));
+
+    // A blank line, or the room below the lines, leaves the tree alone.
     program->ClickListLine(3);
     EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Drivers"));
+    program->ClickListLine(static_cast<int>(Listing().size()) + 2);
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Drivers"));
+
+    // A new listing keeps the selected row's line selected.
+    program->ClickRowText(program->Row("Audio"));
+    EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "1");
+    program->PressSpinner("UpDown3", true);
+    EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "1");
+    program->PressSpinner("UpDown3", false);
 
     // A support line selects the entry's row, and the listing then its first line.
     const int entry = 5;

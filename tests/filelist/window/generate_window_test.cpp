@@ -17,11 +17,11 @@ protected:
     // Runs the program to its end in the "Generate" mode, watching that its
     // main window never shows; `answer` handles whatever it asks meanwhile.
     template <class Answer>
-    void Run(Answer answer) {
+    void Run(Answer answer, const std::string& folder = "") {
         MakeCd(cd);
         WriteDefaultFiles();
         auto program = Start();
-        program->Choose(kGenerate, cd.Root());
+        program->Choose(kGenerate, folder.empty() ? cd.Root() : folder);
         answer(*program);
         bool shown = false;
         unsigned long exitCode = 99;
@@ -47,6 +47,19 @@ protected:
 
 TEST_F(Generate, SavesTheCompactedListIntoTheCdsRootAndEnds) {
     Run([](Tabulon&) {});
+    EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), FileList());
+}
+
+TEST_F(Generate, TakesTheTypedFolderWithoutItsTrailingBackslash) {
+    cd.File("FILELIST.TXT", "old list\r\n");
+    Run(
+        [&](Tabulon& program) {
+            ShownDialog box = program.WaitForBox();
+            ASSERT_NE(box.window, nullptr) << "no question";
+            EXPECT_EQ(box.text, "Overwrite the existed file ? \n" + cd.Path("FILELIST.TXT"));
+            AnswerDialog(box, IDYES);
+        },
+        cd.Root() + "\\");
     EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), FileList());
 }
 
