@@ -77,6 +77,21 @@ TEST_F(ReadScd, CancelledKeepsTheLastAnalysisAndItsFolder) {
     EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), FileList());
 }
 
+TEST_F(ReadScd, EachAnalysisReplacesTheLastAndItsRowsStayUsable) {
+    Read(other.Root());
+    ASSERT_TRUE(program->WaitFor("Tabulon.tvFileList.Count", "2"));
+    Read(cd.Root());
+    ASSERT_TRUE(program->WaitFor("Tabulon.tvFileList.Count", "11"));
+    EXPECT_EQ(program->Lines("Tabulon.ListBox1.Lines"), Listing());
+    // The rows lead to the new analysis's model.
+    program->ClickStateImage(program->Row("Bin"));
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.StateIndex[" + IntToStr(program->Row("Bin")) + "]"), "2");
+    EXPECT_EQ(program->Get("Tabulon.ListBox1.Line[0]"), "-Bin" + Blanks(21));
+    program->ClickListLine(3);  // after "-Bin" and its blank line, "-Drivers"
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Audio"));
+    EXPECT_EQ(program->Get("Tabulon.edtTitle.Text"), "Audio");
+}
+
 struct HandOverCase {
     const char* name;
     const char* expandText;   // typed into "Expand:" before the analysis
