@@ -37,6 +37,14 @@ TEST_F(Editing, TheAnalysedCdShowsMaximisedTickedExpandedToLevelTwoAndCompacted)
     EXPECT_TRUE(IsZoomed(window));
     EXPECT_EQ(program->Get("Tabulon.WindowState"), "wsMaximized");
     EXPECT_EQ(program->Get("Loading.Visible"), "False");
+    EXPECT_EQ(WindowText(window), "Tabulon");
+    // Only the spinners write these numbers, so they are always valid.
+    EXPECT_EQ(program->Get("Tabulon.edtIndent.ReadOnly"), "True");
+    EXPECT_EQ(program->Get("Tabulon.edtGpDepth.ReadOnly"), "True");
+    for (const char* list : {"lbxFileTitle", "ListBox1"}) {
+        EXPECT_EQ(program->Get(std::string("Tabulon.") + list + ".Font.Name"), "Fixedsys") << list;
+        EXPECT_EQ(program->Get(std::string("Tabulon.") + list + ".ItemHeight"), "16") << list;
+    }
 
     // Row: its state image, shown, expanded.
     const std::map<std::string, std::vector<std::string>> rows = {
@@ -69,15 +77,25 @@ TEST_F(Editing, TheAnalysedCdShowsMaximisedTickedExpandedToLevelTwoAndCompacted)
 
 TEST_F(Editing, TheListsAndTheTreeStretchWithTheWindowMaximisedOrNot) {
     auto value = [&](const std::string& q) { return program->Number("Tabulon." + q); };
-    for (const char* state : {"wsMaximized", "wsNormal"}) {
+    HWND window = program->Window("Tabulon");
+    for (const char* state : {"wsMaximized", "wsNormal", "shrunk"}) {
         SCOPED_TRACE(state);
         if (std::string(state) == "wsNormal") {
-            PostMessageA(program->Window("Tabulon"), WM_SYSCOMMAND, SC_RESTORE, 0);
+            PostMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
             ASSERT_TRUE(program->WaitFor("Tabulon.WindowState", state));
             program->Settle();
         }
+        if (std::string(state) == "shrunk") {
+            // Made smaller than its minimum size: it keeps the minimum.
+            SetWindowPos(window, nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            program->Settle();
+            RECT now{};
+            GetWindowRect(window, &now);
+            EXPECT_EQ(now.right - now.left, 722);
+            EXPECT_EQ(now.bottom - now.top, 590);
+        }
         RECT outer{};
-        GetWindowRect(program->Window("Tabulon"), &outer);
+        GetWindowRect(window, &outer);
         const int w = outer.right - outer.left;
         const int h = outer.bottom - outer.top;
         if (std::string(state) == "wsNormal") {
