@@ -80,10 +80,18 @@ ShownDialog WaitForDialog(DWORD processId, DWORD timeoutMs) {
     }
 }
 
+bool WaitUntilHidden(HWND window, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && IsWindowVisible(window)) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
 void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs) {
     PressDialogButton(dialog.window, buttonId);
-    const DWORD start = GetTickCount();
-    while (IsWindow(dialog.window) && IsWindowVisible(dialog.window) && GetTickCount() - start < timeoutMs) Sleep(20);
+    WaitUntilHidden(dialog.window, timeoutMs);
 }
 
 std::string TreeItemText(HWND tree, HTREEITEM item) {

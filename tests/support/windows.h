@@ -38,6 +38,8 @@ void PressDialogButton(HWND dialog, int buttonId);
 // Waits up to timeoutMs for a visible dialog of the process; an empty one
 // (no window) when none shows.
 ShownDialog WaitForDialog(DWORD processId, DWORD timeoutMs);
+// Waits up to timeoutMs until the window is hidden or gone; false when not.
+bool WaitUntilHidden(HWND window, DWORD timeoutMs);
 // Presses the button and waits up to timeoutMs until the dialog has gone.
 void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs = 10000);
 // The text of a row of another process's tree view ("" for none).

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 #include <dlgs.h>
-#include <shlobj.h>
 
 #include <stdexcept>
 
@@ -53,11 +52,6 @@ HWND WaitForDialogWith(DWORD processId, const std::string& childClass, DWORD tim
         if (GetTickCount() - start > timeoutMs) return nullptr;
         Sleep(20);
     }
-}
-
-void WaitUntilGone(HWND window) {
-    const DWORD start = GetTickCount();
-    while (IsWindow(window) && IsWindowVisible(window) && GetTickCount() - start < kTimeoutMs) Sleep(20);
 }
 
 // Wine hands a program's windows to the X window manager by default and, when
@@ -232,13 +226,13 @@ void Tabulon::ChooseMenuItem(HWND menu, int index) {
     // The menu's own loop reads the keys of the program's thread.
     for (int i = 0; i <= index; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-    WaitUntilGone(menu);
+    WaitUntilHidden(menu, kTimeoutMs);
     Settle();
 }
 
 void Tabulon::CloseMenu(HWND menu) {
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    WaitUntilGone(menu);
+    WaitUntilHidden(menu, kTimeoutMs);
     Settle();
 }
 
@@ -269,7 +263,7 @@ void Tabulon::AnswerBrowser(HWND browser, const std::string& folder) {
         SelectFolder(FindChild(browser, "SysTreeView32"), folder);
         PressDialogButton(browser, IDOK);
     }
-    WaitUntilGone(browser);
+    WaitUntilHidden(browser, kTimeoutMs);
 }
 
 HWND Tabulon::WaitForSaveDialog(DWORD timeoutMs) {
@@ -285,7 +279,7 @@ HWND Tabulon::WaitForSaveDialog(DWORD timeoutMs) {
 void Tabulon::AnswerSaveDialog(HWND dialog, const std::string& name, int filterIndex) {
     if (name.empty()) {
         PressDialogButton(dialog, IDCANCEL);
-        WaitUntilGone(dialog);
+        WaitUntilHidden(dialog, kTimeoutMs);
         return;
     }
     // The filter box moves by keys, as the user would move it, and tells
@@ -301,7 +295,7 @@ void Tabulon::AnswerSaveDialog(HWND dialog, const std::string& name, int filterI
     SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()), SMTO_ABORTIFHUNG, 10000,
                         &ignored);
     PressDialogButton(dialog, IDOK);
-    WaitUntilGone(dialog);
+    WaitUntilHidden(dialog, kTimeoutMs);
 }
 
 std::vector<std::string> TodaysDate() {
