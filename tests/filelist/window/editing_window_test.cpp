@@ -190,9 +190,7 @@ TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) 
 
 TEST_F(Editing, ARightClickSelectsItsRowAndOpensTheMenuThereButNotBelowTheRows) {
     const int audio = program->Row("Audio");
-    const std::string rect = program->Get("Tabulon.tvFileList.TextRect[" + IntToStr(audio) + "]");
-    RECT text{};
-    ASSERT_EQ(sscanf(rect.c_str(), "%ld,%ld,%ld,%ld", &text.left, &text.top, &text.right, &text.bottom), 4);
+    const RECT text = program->RowTextRect(audio);
     POINT at{text.left + 3, text.top + 2};
     HWND menu = program->RightClickRow(audio, &at);
     ASSERT_NE(menu, nullptr) << "no popup menu";

@@ -185,8 +185,10 @@ void Tabulon::Click(const std::string& control, UINT down, UINT up, WPARAM butto
     PostMessageA(window, up, 0, MAKELPARAM(at.x, at.y));
 }
 
+RECT Tabulon::RowTextRect(int row) { return ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]")); }
+
 POINT Tabulon::StateImagePoint(int row) {
-    RECT text = ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]"));
+    RECT text = RowTextRect(row);
     if (text.right <= text.left) throw std::runtime_error("tree row " + IntToStr(row) + " is not shown");
     // The 16-pixel state image lies just left of the text.
     return POINT{text.left - 7, (text.top + text.bottom) / 2};
@@ -198,7 +200,7 @@ void Tabulon::ClickStateImage(int row) {
 }
 
 void Tabulon::ClickRowText(int row) {
-    RECT text = ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]"));
+    RECT text = RowTextRect(row);
     Click("Tabulon.tvFileList", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON,
           POINT{text.left + 3, (text.top + text.bottom) / 2});
     Settle();
@@ -209,7 +211,7 @@ HWND Tabulon::RightClickRow(int row, const POINT* at, DWORD timeoutMs) {
     if (at) {
         point = *at;
     } else {
-        RECT text = ParseRect(Get("Tabulon.tvFileList.TextRect[" + IntToStr(row) + "]"));
+        RECT text = RowTextRect(row);
         point = POINT{text.left + 3, (text.top + text.bottom) / 2};
     }
     Click("Tabulon.tvFileList", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, point);

@@ -61,6 +61,8 @@ public:
     // Tree rows, counted as the probe counts them.
     int Row(const std::string& text);
     std::vector<std::string> RowTexts();
+    // The row's text in the tree's client area (empty while it is hidden).
+    RECT RowTextRect(int row);
     void ClickStateImage(int row);
     void ClickRowText(int row);
     // Right-clicks the row (or the point `at` of the tree); the popup menu's
