@@ -220,3 +220,48 @@ INSTANTIATE_TEST_SUITE_P(Tabulon, FirstHandOverError,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct UnwritableCase {
+    const char* name;
+    const char* blocked;  // a folder stands where this default file would go
+    bool supportWritten;  // the other file, written before, stays
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableDefaultFile : public TabulonTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableDefaultFile, IsReportedAndEndsTheProgramWithoutAWindow) {
+    const UnwritableCase& c = GetParam();
+    ASSERT_TRUE(CreateDirectoryA((work / c.blocked).c_str(), nullptr));
+    auto program = Start();
+    std::vector<ShownDialog> boxes;
+    for (int i = 0; i < 2; ++i) {
+        ShownDialog box = program->WaitForBox();
+        ASSERT_NE(box.window, nullptr) << "box " << i << " did not show";
+        for (HWND window : ProcessWindows(program->ProcessId()))
+            EXPECT_FALSE(IsWindowVisible(window) && WindowClass(window) != "#32770") << WindowText(window);
+        boxes.push_back(box);
+        AnswerDialog(box, IDOK);
+    }
+    const std::string liberating = "An error occurred when liberating file ";
+    EXPECT_EQ(boxes[0].text.compare(0, liberating.size(), liberating), 0) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - std::string(c.blocked).size()), c.blocked);
+    EXPECT_EQ(boxes[1].caption, "Tabulon");
+    EXPECT_EQ(boxes[1].text, std::string(c.blocked) + " not found !");
+    ASSERT_TRUE(program->Ended());
+    if (c.supportWritten) {
+        EXPECT_FALSE(ReadFileBytes(work / "TECHSUPP.ini").empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabulon, UnwritableDefaultFile,
+                         ::testing::ValuesIn(std::vector<UnwritableCase>{
+                             {"SupportText", "TECHSUPP.ini", false},
+                             {"RulesAfterTheSupportText", "FileList_Exp.ini", true},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
