@@ -122,6 +122,8 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
     program->PressSpinner("UpDown2", true);  // Expand 3: Deep shows
     ASSERT_EQ(program->Get("Tabulon.edtExpand.Text"), "3");
     program->ClickStateImage(program->Row("Deep"));
+    // The click selects its row, and the listing its line.
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Deep"));
     EXPECT_EQ(State("Deep"), "2");
     EXPECT_EQ(State("Tools"), "2");
     EXPECT_EQ(State("Utils"), "2");
@@ -130,11 +132,15 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
     std::vector<std::string> fromUtils = LinesFrom("-Utils");
     ASSERT_GE(fromUtils.size(), ticked.size());
     EXPECT_EQ(std::vector<std::string>(fromUtils.begin(), fromUtils.begin() + 5), ticked);
+    const int deepLine = static_cast<int>(Shown().size() - fromUtils.size()) + 2;
+    EXPECT_EQ(program->Number("Tabulon.ListBox1.ItemIndex"), deepLine);
 
     // Utils has a ticked child: its click is refused.
     const std::vector<std::string> before = Shown();
     program->ClickStateImage(program->Row("Utils"));
     EXPECT_EQ(State("Utils"), "2");
+    EXPECT_EQ(State("Deep"), "2");
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Utils"));
     EXPECT_EQ(Shown(), before);
 
     // "Uncheck All" on Tools unticks it and Deep, not Utils; then Utils unticks.
@@ -203,11 +209,21 @@ TEST_F(Editing, ARightClickSelectsItsRowAndOpensTheMenuThereButNotBelowTheRows) 
     EXPECT_EQ(shown.top, form.top + program->Number("Tabulon.tvFileList.Top") + at.y);
     program->CloseMenu(menu);
 
+    // A right click on a state image opens the menu and ticks nothing.
+    const int lan = program->Row("Lan");
+    const RECT lanText = program->RowTextRect(lan);
+    POINT image{lanText.left - 7, (lanText.top + lanText.bottom) / 2};
+    menu = program->RightClickRow(lan, &image);
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    program->CloseMenu(menu);
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.StateIndex[" + IntToStr(lan) + "]"), "1");
+    EXPECT_EQ(Shown(), Listing());
+
     RECT tree{};
     GetClientRect(program->Window("Tabulon.tvFileList"), &tree);
     POINT below{20, tree.bottom - 10};
     EXPECT_EQ(program->RightClickRow(0, &below, 1000), nullptr);
-    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), audio);
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), lan);
 }
 
 TEST_F(Editing, TheExpandSpinnerOpensTheRowsAboveItsLevel) {
