@@ -59,6 +59,9 @@ TEST_F(ReadScd, AnalysesTheChosenFolderShowsItMaximisedAndSavesIntoIt) {
     EXPECT_EQ(program->RowTexts(), (std::vector<std::string>{"CD", "Apps"}));
     EXPECT_EQ(program->Lines("Tabulon.ListBox1.Lines"),
               (std::vector<std::string>{"-Apps" + Blanks(20) + "Applications", "", ""}));
+    // A new tree has no selected row: the first blank line is selected.
+    EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "1");
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.SelectedIndex"), "-1");
     EXPECT_EQ(program->Get("Tabulon.lbxFileTitle.Line[0]"),
               "File list for the included support software forTAVOmotherboard");
     EXPECT_EQ(program->Get("Loading.Visible"), "False");

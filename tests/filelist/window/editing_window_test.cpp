@@ -309,6 +309,15 @@ TEST_F(Editing, TheListingAndTheTreeSelectEachOthersRows) {
     EXPECT_EQ(program->Get("Tabulon.edtOS.Text"), "XP");
     EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "1");
 
+    // The arrow keys move through the listing as the clicks do.
+    HWND list = program->Window("Tabulon.ListBox1");
+    PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(list, WM_KEYUP, VK_DOWN, 0);
+    program->Settle();
+    EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "2");
+    EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Win"));
+    EXPECT_EQ(program->Get("Tabulon.edtTitle.Text"), "");
+
     // A tree row selects its line.
     program->ClickRowText(program->Row("Drivers"));
     EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), program->Row("Drivers"));
