@@ -110,6 +110,11 @@ TEST_F(Editing, TheListsAndTheTreeStretchWithTheWindowMaximisedOrNot) {
         EXPECT_EQ(value("lbxFileTitle.Height"), 71);
         EXPECT_EQ(value("tvFileList.Height"), h - value("tvFileList.Top") - 23);
         EXPECT_EQ(value("tvFileList.Width"), 191);
+        // Nothing else moves.
+        EXPECT_EQ(value("Button1.Left"), 630);
+        EXPECT_EQ(value("btnSave.Top"), 78);
+        EXPECT_EQ(value("ListBox1.Left"), 200);
+        EXPECT_EQ(value("ListBox1.Top"), 240);
         // The controls themselves, not only their recorded sizes.
         RECT list{};
         GetWindowRect(program->Window("Tabulon.ListBox1"), &list);
@@ -168,6 +173,8 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
 }
 
 TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) {
+    EXPECT_EQ(program->Get("Tabulon.PopupMenu1.Caption[0]"), "Check All");
+    EXPECT_EQ(program->Get("Tabulon.PopupMenu1.Caption[1]"), "Uncheck All");
     HWND menu = program->RightClickRow(0);
     ASSERT_NE(menu, nullptr) << "no popup menu";
     program->ChooseMenuItem(menu, 0);
@@ -307,6 +314,8 @@ TEST_F(Editing, TheListingAndTheTreeSelectEachOthersRows) {
     EXPECT_EQ(program->Get("Tabulon.edtTitle.Text"), "Audio");
     EXPECT_EQ(program->Get("Tabulon.edtVersion.Text"), "1.2");
     EXPECT_EQ(program->Get("Tabulon.edtOS.Text"), "XP");
+    EXPECT_EQ(program->Get("Tabulon.edtLanguage.Text"), "");
+    EXPECT_EQ(program->Get("Tabulon.edtLanguage.Enabled"), "False");
     EXPECT_EQ(program->Get("Tabulon.ListBox1.ItemIndex"), "1");
 
     // The arrow keys move through the listing as the clicks do.

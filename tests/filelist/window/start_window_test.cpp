@@ -95,6 +95,9 @@ TEST_F(SourceDialog, OffersTheParentOfTheProgramsFolderAndTheDateWithoutLeadingZ
     EXPECT_EQ(program->Get("Tabulon.edtMonth.Text"), today[0]);
     EXPECT_EQ(program->Get("Tabulon.edtDay.Text"), today[1]);
     EXPECT_EQ(program->Get("Tabulon.edtYear.Text"), today[2]);
+    EXPECT_EQ(program->Get("Tabulon.edtMonth.MaxLength"), "2");
+    EXPECT_EQ(program->Get("Tabulon.edtDay.MaxLength"), "2");
+    EXPECT_EQ(program->Get("Tabulon.edtYear.MaxLength"), "4");
     // The main window waits hidden behind the dialog.
     EXPECT_EQ(program->Get("Tabulon.Visible"), "False");
     program->Choose(kCancel);
