@@ -201,6 +201,18 @@ TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) 
     EXPECT_EQ(ReadFileBytes(target), CRLF(lines));
 }
 
+TEST_F(Editing, CompactUnticksAgainWhatHasNothingToSay) {
+    HWND menu = program->RightClickRow(0);
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    program->ChooseMenuItem(menu, 0);
+    ASSERT_EQ(State("Lan"), "2");
+    program->Press("Tabulon.btnCompact");
+    program->Settle();
+    for (const char* row : {"Bin", "Sub", "Lan", "Utils", "Tools", "Deep"}) EXPECT_EQ(State(row), "1") << row;
+    for (const char* row : {"CD", "Drivers", "Audio", "Win", "TECHSUPP.TXT"}) EXPECT_EQ(State(row), "2") << row;
+    EXPECT_EQ(Shown(), Listing());
+}
+
 TEST_F(Editing, ARightClickSelectsItsRowAndOpensTheMenuThereButNotBelowTheRows) {
     const int audio = program->Row("Audio");
     const RECT text = program->RowTextRect(audio);
