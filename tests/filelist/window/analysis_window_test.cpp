@@ -83,9 +83,13 @@ TEST_F(ReadScd, CancelledKeepsTheLastAnalysisAndItsFolder) {
 TEST_F(ReadScd, EachAnalysisReplacesTheLastAndItsRowsStayUsable) {
     Read(other.Root());
     ASSERT_TRUE(program->WaitFor("Tabulon.tvFileList.Count", "2"));
+    // The "Expand:" box is read anew for each analysis.
+    program->SetText("Tabulon.edtExpand", "3");
     Read(cd.Root());
     ASSERT_TRUE(program->WaitFor("Tabulon.tvFileList.Count", "11"));
     EXPECT_EQ(program->Lines("Tabulon.ListBox1.Lines"), Listing());
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.Expanded[" + IntToStr(program->Row("Audio")) + "]"), "True");
+    EXPECT_EQ(program->Get("Tabulon.tvFileList.Shown[" + IntToStr(program->Row("Deep")) + "]"), "True");
     // The rows lead to the new analysis's model.
     program->ClickStateImage(program->Row("Bin"));
     EXPECT_EQ(program->Get("Tabulon.tvFileList.StateIndex[" + IntToStr(program->Row("Bin")) + "]"), "2");
