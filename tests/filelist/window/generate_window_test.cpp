@@ -83,6 +83,8 @@ TEST_P(GenerateOverExisting, AsksFirstAndSavesWhereTheUserSays) {
         ASSERT_NE(box.window, nullptr) << "no question";
         EXPECT_EQ(box.caption, "Tabulon");
         EXPECT_EQ(box.text, "Overwrite the existed file ? \n" + cd.Path("FILELIST.TXT"));
+        // Owned by the main window, hidden as it is.
+        EXPECT_EQ(GetWindow(box.window, GW_OWNER), program.Window("Tabulon"));
         AnswerDialog(box, c.yes ? IDYES : IDNO);
         if (c.yes) return;
         HWND dialog = program.WaitForSaveDialog();
