@@ -246,6 +246,9 @@ TEST_P(UnwritableDefaultFile, IsReportedAndEndsTheProgramWithoutAWindow) {
         ASSERT_NE(box.window, nullptr) << "box " << i << " did not show";
         for (HWND window : ProcessWindows(program->ProcessId()))
             EXPECT_FALSE(IsWindowVisible(window) && WindowClass(window) != "#32770") << WindowText(window);
+        if (i == 1) {
+            EXPECT_EQ(GetWindow(box.window, GW_OWNER), nullptr) << "not ownerless";
+        }
         boxes.push_back(box);
         AnswerDialog(box, IDOK);
     }
