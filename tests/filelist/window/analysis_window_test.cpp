@@ -36,6 +36,7 @@ protected:
         HWND browser = program->WaitForBrowser();
         ASSERT_NE(browser, nullptr) << "no folder browser";
         EXPECT_TRUE(HasChildWithText(browser, "Select Working Directory!"));
+        EXPECT_EQ(GetWindow(browser, GW_OWNER), program->Window("Tabulon"));
         program->AnswerBrowser(browser, folder);
     }
     // Waits until the save has written `path`.
@@ -173,6 +174,7 @@ TEST_P(BrowseButton, PutsTheChosenFolderIntoTheSourceDialog) {
     program->Press("SCDSelector.btnBrowse");
     HWND browser = program->WaitForBrowser();
     ASSERT_NE(browser, nullptr) << "no folder browser";
+    EXPECT_EQ(GetWindow(browser, GW_OWNER), program->Window("SCDSelector"));
     program->AnswerBrowser(browser, GetParam().choose ? cd.Root() : "");
     EXPECT_TRUE(program->WaitFor("SCDSelector.edtSCD.Text", GetParam().choose ? cd.Root() : preset, 5000))
         << program->Get("SCDSelector.edtSCD.Text");
