@@ -39,9 +39,13 @@ void TTabulon::tvFileListMouseDown(TObject*, TMouseButton Button, TShiftState, i
         return;
     }
     if (!(tvFileList->GetHitTestInfoAt(X, Y) & htOnStateIcon)) return;
-    // The row whose image was pressed (the press has also selected it).
+    // The row whose image was pressed. The press selects it as a press on
+    // its text would (the system's tree view leaves the selection where it
+    // was for a press on a state image), so the description boxes and the
+    // listing's selection follow it.
     TTreeNode* row = tvFileList->GetNodeAt(X, Y);
     if (!row) row = tvFileList->Selected();
+    if (row && tvFileList->Selected() != row) tvFileList->SetSelected(row);
     DirNode* node = TreeViewRows::NodeOf(row);
     if (!node) return;
     if (ToggleStateImage(node, row->StateIndex(), m_rows)) btnGenerate->Click();
