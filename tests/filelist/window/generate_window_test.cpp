@@ -50,6 +50,14 @@ TEST_F(Generate, SavesTheCompactedListIntoTheCdsRootAndEnds) {
     EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), FileList());
 }
 
+TEST_F(Generate, KeepsEightBitTextAndCountsItsBytes) {
+    // "Ger\xE4t" and "f\xFCr" in the system code page: one byte a letter.
+    cd.File("Ger\xE4t\\TavoSetup.ini", "[FileList]\r\nCurrentDir=Ger\xE4t f\xFCr Ton\r\n");
+    Run([](Tabulon&) {});
+    const std::string list = ReadFileBytes(cd.Path("FILELIST.TXT"));
+    EXPECT_NE(list.find("\r\n-Ger\xE4t" + Blanks(19) + "Ger\xE4t f\xFCr Ton\r\n"), std::string::npos) << list;
+}
+
 TEST_F(Generate, TakesTheTypedFolderWithoutItsTrailingBackslash) {
     cd.File("FILELIST.TXT", "old list\r\n");
     Run(
