@@ -206,6 +206,11 @@ TEST_F(Editing, CompactUnticksAgainWhatHasNothingToSay) {
     ASSERT_NE(menu, nullptr) << "no popup menu";
     program->ChooseMenuItem(menu, 0);
     ASSERT_EQ(State("Lan"), "2");
+    // A new listing alone keeps every tick; only Compact takes them away.
+    program->PressSpinner("UpDown4", true);
+    EXPECT_EQ(State("Lan"), "2");
+    EXPECT_NE(LinesFrom("  -Lan").size(), 0u);
+    program->PressSpinner("UpDown4", false);
     program->Press("Tabulon.btnCompact");
     program->Settle();
     for (const char* row : {"Bin", "Sub", "Lan", "Utils", "Tools", "Deep"}) EXPECT_EQ(State(row), "1") << row;
