@@ -214,12 +214,19 @@ HWND Tabulon::RightClickRow(int row, const POINT* at, DWORD timeoutMs) {
         RECT text = RowTextRect(row);
         point = POINT{text.left + 3, (text.top + text.bottom) / 2};
     }
-    Click("Tabulon.tvFileList", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, point);
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs) {
-        for (HWND menu : ProcessWindows(ProcessId(), "#32768"))
-            if (IsWindowVisible(menu)) return menu;
-        Sleep(20);
+    // A window of another program that takes the foreground meanwhile
+    // closes a popup menu at once: a menu expected for long is asked for
+    // again.
+    const int attempts = timeoutMs >= 3000 ? 3 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Click("Tabulon.tvFileList", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, point);
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < timeoutMs / attempts) {
+            for (HWND menu : ProcessWindows(ProcessId(), "#32768"))
+                if (IsWindowVisible(menu)) return menu;
+            Sleep(10);
+        }
+        Settle();
     }
     return nullptr;
 }
