@@ -9,6 +9,12 @@
 # catalogue's checks look for). On a virtual display the run is unattended
 # ("-recover"); on the user's own display the user presses GO. Screenshots of
 # the window before and after the run are saved as PNG files.
+#
+# Last, the file-list generator describes a fresh copy of the CD: a "Generate"
+# run writes FILELIST.TXT into the CD's root and the demo prints it; a
+# "Preview" run shows the main window with the tree and the listing, which is
+# saved as a screenshot (on a virtual display) or left to the user (on the
+# user's own display).
 set -euo pipefail
 demo=$(cd "$(dirname "$0")" && pwd)
 own_display=${DISPLAY:-}
@@ -154,4 +160,78 @@ fi
 if [ -z "$own_display" ]; then
   echo
   echo "Screenshots of the main window before and after the run: $shots/before.png, $shots/after.png"
+fi
+
+# --- The file-list generator ----------------------------------------------
+tabulon_cd="$work/TabulonCD"
+rm -rf "$tabulon_cd"
+cp -r "$demo/SupportCD" "$tabulon_cd"
+cp "$bin/Tabulon.exe" "$tabulon_cd/Bin/"
+cd "$tabulon_cd/Bin"
+
+# The source-folder dialog offers the CD's root (the parent of Bin); this
+# presses one of its buttons ("Preview" or "Generate", at their places in the
+# dialog's client area) once the dialog is there.
+press_in_scd_dialog() {
+  local x=$1 y=$2 dialog=""
+  for _ in $(seq 100); do
+    dialog=$(xdotool search --onlyvisible --name '^Select a SCD$' 2>/dev/null | head -1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || { echo "(the source-folder dialog did not appear)"; return 1; }
+  sleep 0.5
+  xdotool mousemove --window "$dialog" "$x" "$y" click 1
+}
+
+echo
+echo "== The file-list generator on the demo support CD: a \"Generate\" run"
+wine Tabulon.exe >/dev/null 2>&1 &
+tabulon=$!
+press_in_scd_dialog 209 86 || true
+rc=0
+wait "$tabulon" || rc=$?
+echo "(exit code $rc)"
+if [ -f "$tabulon_cd/FILELIST.TXT" ]; then
+  echo "FILELIST.TXT in the CD's root:"
+  echo
+  tr -d '\r' <"$tabulon_cd/FILELIST.TXT" | sed 's/^/  /'
+else
+  echo "(no FILELIST.TXT was written)"
+fi
+
+echo
+echo "== The file-list generator: a \"Preview\" run"
+if [ -n "$own_display" ]; then
+  echo "Tabulon shows the CD's tree and listing on your display: tick, untick, Compact, Save, then close it."
+  wine Tabulon.exe >/dev/null 2>&1 || true
+else
+  wine Tabulon.exe >/dev/null 2>&1 &
+  tabulon=$!
+  press_in_scd_dialog 125 86 || true
+  # The main window appears once the analysis has been handed over, and the
+  # waiting window ("Tabulon " with its blank) goes right after; the
+  # screenshot takes the part of the screen the main window shows.
+  for _ in $(seq 100); do
+    sleep 0.2
+    [ -n "$(xdotool search --onlyvisible --name '^Tabulon $' 2>/dev/null || true)" ] && continue
+    [ -n "$(xdotool search --onlyvisible --name '^Tabulon$' 2>/dev/null || true)" ] && break
+  done
+  sleep 1
+  shots_dir="$work/screenshots"
+  mkdir -p "$shots_dir"
+  geometry=""
+  for window in $(xdotool search --onlyvisible --name '^Tabulon$' 2>/dev/null || true); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "${WIDTH:-0}" -gt 400 ]; then geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"; fi
+  done
+  if [ -n "$geometry" ]; then
+    import -window root -crop "$geometry" "$shots_dir/tabulon.png" 2>/dev/null || true
+  else
+    import -window root "$shots_dir/tabulon.png" 2>/dev/null || true
+  fi
+  # Closing the window as a user would: the defaults it wrote are deleted.
+  wine taskkill /im Tabulon.exe >/dev/null 2>&1 || true
+  wait "$tabulon" || true
+  echo "Screenshot of Tabulon's main window: $shots_dir/tabulon.png"
 fi

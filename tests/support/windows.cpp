@@ -70,6 +70,57 @@ void PressDialogButton(HWND dialog, int buttonId) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
 }
 
+ShownDialog WaitForDialog(DWORD processId, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        std::vector<ShownDialog> shown = VisibleDialogs(processId);
+        if (!shown.empty()) return shown.front();
+        if (GetTickCount() - start > timeoutMs) return ShownDialog();
+        Sleep(20);
+    }
+}
+
+bool WaitUntilHidden(HWND window, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && IsWindowVisible(window)) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs) {
+    PressDialogButton(dialog.window, buttonId);
+    WaitUntilHidden(dialog.window, timeoutMs);
+}
+
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+    if (!item) return "";
+    DWORD processId = 0;
+    GetWindowThreadProcessId(tree, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return "";
+    // The item record and its text buffer, both in the tree's process.
+    const SIZE_T size = sizeof(TVITEMA) + MAX_PATH;
+    auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    std::string text;
+    if (remote) {
+        TVITEMA query{};
+        query.mask = TVIF_HANDLE | TVIF_TEXT;
+        query.hItem = item;
+        query.pszText = remote + sizeof(TVITEMA);
+        query.cchTextMax = MAX_PATH;
+        char buffer[MAX_PATH + 1] = "";
+        if (WriteProcessMemory(process, remote, &query, sizeof query, nullptr) &&
+            SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote)) &&
+            ReadProcessMemory(process, remote + sizeof(TVITEMA), buffer, MAX_PATH, nullptr))
+            text = buffer;
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return text;
+}
+
 DialogAnswerer::DialogAnswerer(int buttonId, DWORD processId)
     : m_button(buttonId), m_processId(processId), m_thread([this] { Watch(); }) {}
 

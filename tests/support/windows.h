@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <atomic>
 #include <mutex>
@@ -34,6 +35,15 @@ struct ShownDialog {
 std::vector<ShownDialog> VisibleDialogs(DWORD processId);
 // Presses the button with that id (IDOK, IDYES, ...) of a dialog.
 void PressDialogButton(HWND dialog, int buttonId);
+// Waits up to timeoutMs for a visible dialog of the process; an empty one
+// (no window) when none shows.
+ShownDialog WaitForDialog(DWORD processId, DWORD timeoutMs);
+// Waits up to timeoutMs until the window is hidden or gone; false when not.
+bool WaitUntilHidden(HWND window, DWORD timeoutMs);
+// Presses the button and waits up to timeoutMs until the dialog has gone.
+void AnswerDialog(const ShownDialog& dialog, int buttonId, DWORD timeoutMs = 10000);
+// The text of a row of another process's tree view ("" for none).
+std::string TreeItemText(HWND tree, HTREEITEM item);
 
 // Watches the process's dialogs from a thread of its own and presses
 // `buttonId` on each as it appears, remembering what it saw, until it goes.

@@ -170,6 +170,10 @@ bool TApplication::ProbeProperty(const TProbeQuery& query, std::string& value) c
         value = m_mainForm ? m_mainForm->Name() : "";
     } else if (query.name == "Forms") {
         for (TForm* form : m_forms) value += (value.empty() ? "" : "\n") + form->Name();
+    } else if (query.name == "CurrentFolder") {
+        char folder[MAX_PATH] = "";
+        DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
+        value = n > 0 && n < sizeof folder ? folder : "";
     } else {
         return TComponent::ProbeProperty(query, value);
     }

@@ -1,6 +1,7 @@
 #include "treeview.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "form_loader.h"
 #include "imagelist.h"
@@ -315,6 +316,14 @@ bool TTreeView::ProbeProperty(const TProbeQuery& query, std::string& value) cons
     } else if (n == "SelectedIndex") {
         TTreeNode* selected = Selected();
         value = IntToStr(selected ? IndexOf(selected) : -1);
+    } else if (n == "TextRect") {
+        // A row's item handle goes in, its text's rectangle comes out.
+        RECT r{};
+        HTREEITEM item = row()->ItemId();
+        std::memcpy(&r, &item, sizeof item);
+        if (!HandleAllocated() || !Send(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r))) r = RECT{};
+        value = IntToStr(static_cast<int>(r.left)) + "," + IntToStr(static_cast<int>(r.top)) + "," +
+                IntToStr(static_cast<int>(r.right)) + "," + IntToStr(static_cast<int>(r.bottom));
     } else if (n == "Indent") {
         value = IntToStr(Indent());
     } else {

@@ -143,7 +143,9 @@ public:
     // Font.*, OnChange, OnClick, OnMouseDown, OnMouseMove, OnMouseUp.
     bool SetDesignProperty(const std::string& name, const TLayoutValue& value, TLayoutContext& context) override;
     // Probe: Count, Text[i], Level[i], StateIndex[i], Expanded[i], Shown[i]
-    // (all its parents expanded), SelectedIndex (-1 for none), where i counts
+    // (all its parents expanded), TextRect[i] (left,top,right,bottom of the
+    // row's text in the client area, all 0 while the row is hidden; the state
+    // image lies just left of it), SelectedIndex (-1 for none), where i counts
     // the rows in the order of Items().Item(i).
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;
 

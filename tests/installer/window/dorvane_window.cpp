@@ -107,21 +107,9 @@ void Dorvane::Answer(const std::string& button, const std::string& dialog) {
     if (!WaitFor(dialog + ".Visible", "False", 15000)) throw std::runtime_error(dialog + " did not close");
 }
 
-ShownDialog Dorvane::WaitForBox(DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs) {
-        std::vector<ShownDialog> shown = VisibleDialogs(ProcessId());
-        if (!shown.empty()) return shown.front();
-        Sleep(20);
-    }
-    return ShownDialog();
-}
+ShownDialog Dorvane::WaitForBox(DWORD timeoutMs) { return testing_support::WaitForDialog(ProcessId(), timeoutMs); }
 
-void Dorvane::PressBox(const ShownDialog& box, int buttonId) {
-    PressDialogButton(box.window, buttonId);
-    const DWORD start = GetTickCount();
-    while (IsWindow(box.window) && IsWindowVisible(box.window) && GetTickCount() - start < 10000) Sleep(20);
-}
+void Dorvane::PressBox(const ShownDialog& box, int buttonId) { AnswerDialog(box, buttonId); }
 
 int FinishValue() {
     TRegistry key;

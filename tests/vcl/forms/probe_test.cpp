@@ -40,6 +40,9 @@ TEST(Probe, AnswersPropertiesOfFormsComponentsAndTheApplication) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(ProbeValue(c.query), c.value);
     }
+    char folder[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof folder, folder);
+    EXPECT_EQ(ProbeValue("Application.CurrentFolder"), folder);
 }
 
 TEST(Probe, NamesWhatAQueryAsksForThatIsNotThere) {

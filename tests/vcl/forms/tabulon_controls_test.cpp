@@ -291,6 +291,9 @@ TEST_F(Editor, TheTreeReportsEverySelectionAndWhereAPointLies) {
 
     RECT text = TextRect(tree, child);
     ASSERT_GT(text.right, text.left);
+    EXPECT_EQ(ProbeValue("Editor.tvFileList.TextRect[1]"),
+              IntToStr(static_cast<int>(text.left)) + "," + IntToStr(static_cast<int>(text.top)) + "," +
+                  IntToStr(static_cast<int>(text.right)) + "," + IntToStr(static_cast<int>(text.bottom)));
     int y = (text.top + text.bottom) / 2;
     // The state image lies just left of the text.
     EXPECT_TRUE(tree->GetHitTestInfoAt(text.left - 2, y) & htOnStateIcon);
@@ -310,6 +313,10 @@ TEST_F(Editor, TheTreeReportsEverySelectionAndWhereAPointLies) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "change tvFileList node");
     EXPECT_EQ(log[1].compare(0, 18, "down tvFileList 0 "), 0);
+
+    // A row inside a closed parent has no rectangle to point at.
+    root->Collapse(false);
+    EXPECT_EQ(ProbeValue("Editor.tvFileList.TextRect[1]"), "0,0,0,0");
 
     // Clearing fires nothing and leaves no selection.
     tree->Items().Clear();

@@ -1,0 +1,100 @@
+// Driving the real Tabulon.exe from a test: the program of the build started
+// in a current folder of the test's, its windows read through the probe, its
+// tree, list box and spinners clicked as the mouse would, and its message
+// boxes, folder browser and save dialog answered.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/probe_client.h"
+#include "support/test_support.h"
+#include "support/windows.h"
+
+namespace testing_support {
+
+// The buttons of the source-folder dialog.
+extern const char* const kPreview;   // "Button2"
+extern const char* const kGenerate;  // "btnGen"
+extern const char* const kCancel;    // "btnCancel"
+
+class Tabulon {
+public:
+    // The program of the build, or a copy of it at `program`.
+    explicit Tabulon(const std::string& currentFolder, const std::string& program = "");
+    ~Tabulon();
+
+    DWORD ProcessId() const { return m_program->ProcessId(); }
+    bool Ended(DWORD timeoutMs, unsigned long& exitCode) { return m_program->WaitForExit(timeoutMs, exitCode); }
+    bool Ended(DWORD timeoutMs = 15000) {
+        unsigned long ignored = 0;
+        return Ended(timeoutMs, ignored);
+    }
+
+    // The probe, made on first use.
+    ProbeClient& Probe();
+    std::string Get(const std::string& query) { return Probe().Get(query); }
+    int Number(const std::string& query);
+    bool WaitFor(const std::string& query, const std::string& value, DWORD timeoutMs = 15000) {
+        return Probe().WaitFor(query, value, timeoutMs);
+    }
+    std::vector<std::string> Lines(const std::string& query) { return Probe().GetLines(query); }
+    HWND Window(const std::string& query) { return Probe().GetWindow(query + ".Handle"); }
+
+    // Waits for the source-folder dialog, types `folder` into it (the
+    // preset stays when empty) and presses `button`.
+    void Choose(const std::string& button, const std::string& folder = "");
+    // Starts an analysis in the "Preview" mode and waits until the main
+    // window shows it.
+    void Preview(const std::string& folder);
+
+    // Types a text into an edit, as the user would replace it.
+    void SetText(const std::string& control, const std::string& text);
+    // Presses a button (posted: a modal loop may follow).
+    void Press(const std::string& control);
+    // Returns when the program has handled every input posted to it so far.
+    void Settle();
+
+    // Tree rows, counted as the probe counts them.
+    int Row(const std::string& text);
+    std::vector<std::string> RowTexts();
+    // The row's text in the tree's client area (empty while it is hidden).
+    RECT RowTextRect(int row);
+    void ClickStateImage(int row);
+    void ClickRowText(int row);
+    // Right-clicks the row (or the point `at` of the tree); the popup menu's
+    // window, null when none shows within timeoutMs.
+    HWND RightClickRow(int row, const POINT* at = nullptr, DWORD timeoutMs = 5000);
+    // Chooses item `index` (0 "Check All", 1 "Uncheck All") of the shown menu.
+    void ChooseMenuItem(HWND menu, int index);
+    void CloseMenu(HWND menu);
+    void PressSpinner(const std::string& upDown, bool up);
+    void ClickListLine(int line);
+
+    ShownDialog WaitForBox(DWORD timeoutMs = 15000) { return WaitForDialog(ProcessId(), timeoutMs); }
+    // The folder browser of the program, once it shows.
+    HWND WaitForBrowser(DWORD timeoutMs = 15000);
+    // Selects `folder` in the browser and presses OK; cancels when empty.
+    void AnswerBrowser(HWND browser, const std::string& folder);
+    // The save dialog, once it shows.
+    HWND WaitForSaveDialog(DWORD timeoutMs = 15000);
+    // Types `name`, picks filter `filterIndex` (1-based) and presses Save;
+    // cancels when `name` is empty.
+    void AnswerSaveDialog(HWND dialog, const std::string& name, int filterIndex = 1);
+
+private:
+    void Click(const std::string& control, UINT down, UINT up, WPARAM buttons, POINT at);
+    POINT StateImagePoint(int row);
+
+    std::unique_ptr<StartedProgram> m_program;
+    std::unique_ptr<ProbeClient> m_probe;
+    int m_settles = 0;
+};
+
+// Today's date as the date edits show it: month, day, year without leading zeros.
+std::vector<std::string> TodaysDate();
+
+}  // namespace testing_support
