@@ -5,6 +5,7 @@
 
 #include "analysis.h"
 #include "cd_fixture.h"
+#include "default_rules_text.h"
 #include "inifiles.h"
 #include "text_lines.h"
 
@@ -21,20 +22,7 @@ protected:
 TEST_F(DefaultFiles, RulesFileIsWrittenByteForByte) {
     const std::string target = dir / "FileList_Exp.ini";
     ASSERT_EQ(ExtractTextResource(self, kRulesResource, kTextResourceType, target), ExtractResult::Written);
-    const std::string expected =
-        "[ShowAllDir]\r\n"
-        ".\\Drivers =\r\n"
-        ".\\Software =\r\n"
-        "\r\n"
-        "[Title]\r\n"
-        "FileTitle = File list for the included support software for<%1>motherboard\r\n"
-        "LabelForName = File Name\r\n"
-        "LabelForDescription = Description\r\n"
-        "\r\n"
-        "[Constant]\r\n"
-        ".\\Manual = User guide PDF file.\r\n"
-        ".\\LinuxDrivers = Support Linux Drivers.   \r\n"
-        ".\\TECHSUPP.TXT = TECHSUPP.ini";
+    const std::string expected = kDefaultRulesText;
     EXPECT_EQ(expected.size(), 309u);
     EXPECT_EQ(ReadFileBytes(target), expected);
 }

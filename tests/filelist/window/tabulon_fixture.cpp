@@ -2,22 +2,11 @@
 
 #include <stdexcept>
 
+#include "default_rules_text.h"
+
 namespace testing_support {
 
-const char* const kDefaultRules =
-    "[ShowAllDir]\r\n"
-    ".\\Drivers =\r\n"
-    ".\\Software =\r\n"
-    "\r\n"
-    "[Title]\r\n"
-    "FileTitle = File list for the included support software for<%1>motherboard\r\n"
-    "LabelForName = File Name\r\n"
-    "LabelForDescription = Description\r\n"
-    "\r\n"
-    "[Constant]\r\n"
-    ".\\Manual = User guide PDF file.\r\n"
-    ".\\LinuxDrivers = Support Linux Drivers.   \r\n"
-    ".\\TECHSUPP.TXT = TECHSUPP.ini";
+const char* const kDefaultRules = kDefaultRulesText;
 
 const char* const kSupportText = "Call us\r\nMail us\r\n";
 
