@@ -168,6 +168,10 @@ rm -rf "$tabulon_cd"
 cp -r "$demo/SupportCD" "$tabulon_cd"
 cp "$bin/Tabulon.exe" "$tabulon_cd/Bin/"
 cd "$tabulon_cd/Bin"
+# The presses below are aimed at the dialog's client area, so Tabulon's windows
+# must be the display's own windows, as the window tests may have set otherwise
+# in this prefix.
+wine reg delete 'HKCU\Software\Wine\AppDefaults\Tabulon.exe' /f >/dev/null 2>&1 || true
 
 # The source-folder dialog offers the CD's root (the parent of Bin); this
 # presses one of its buttons ("Preview" or "Generate", at their places in the
@@ -180,17 +184,30 @@ press_in_scd_dialog() {
     sleep 0.1
   done
   [ -n "$dialog" ] || { echo "(the source-folder dialog did not appear)"; return 1; }
-  sleep 0.5
-  xdotool mousemove --window "$dialog" "$x" "$y" click 1
+  # A press that comes before the dialog takes input is lost: press again
+  # until the dialog has gone.
+  for _ in $(seq 10); do
+    sleep 0.5
+    xdotool mousemove --window "$dialog" "$x" "$y" click 1
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Select a SCD$' >/dev/null 2>&1 || return 0
+  done
+  echo "(the source-folder dialog did not take the press)"
+  return 1
 }
 
 echo
 echo "== The file-list generator on the demo support CD: a \"Generate\" run"
 wine Tabulon.exe >/dev/null 2>&1 &
 tabulon=$!
-press_in_scd_dialog 209 86 || true
 rc=0
-wait "$tabulon" || rc=$?
+if press_in_scd_dialog 209 86; then
+  wait "$tabulon" || rc=$?
+else
+  wine taskkill /im Tabulon.exe >/dev/null 2>&1 || true
+  wait "$tabulon" || true
+  rc=1
+fi
 echo "(exit code $rc)"
 if [ -f "$tabulon_cd/FILELIST.TXT" ]; then
   echo "FILELIST.TXT in the CD's root:"

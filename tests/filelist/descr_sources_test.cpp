@@ -52,12 +52,12 @@ TEST_F(DescriptionSources, FolderDescriptionComesFromTheSetupAndLanguageFiles) {
     cd.File("Audio\\TavoSetup.ini", CRLF({"[Root]", "InstallType=1", "[InstallPath]", "1=Setup, sub\\Drv.ini"}))
         .File("Audio\\sub\\Drv.ini", CRLF({"[DorvaneInfo]", "Version = 1.2 ", "[OS_Language_Tag]", "wnt_5.1p=anything",
                                            "WNT_5.1H=", "NOT_A_TAG=1", "WIN_4.00="}))
-        .File("Audio\\English.ini", CRLF({"[Default]", "Title=Realtek \xC4udio"}))
+        .File("Audio\\English.ini", CRLF({"[Default]", "Title=Onboard \xC4udio"}))
         // The language file beside the setup file is not the one read.
         .File("Audio\\sub\\English.ini", CRLF({"[Default]", "Title=Wrong"}));
     DescrStruct record;
     ReadFolderDescription(&record, folder);
-    EXPECT_EQ(record.Title, "Realtek \xC4udio");
+    EXPECT_EQ(record.Title, "Onboard \xC4udio");
     EXPECT_EQ(record.Version, "1.2");
     for (int i = 0; i < kOSTagCount; ++i) EXPECT_EQ(record.OSFlags[i], i == 5 || i == 6 || i == 13) << i;
     EXPECT_EQ(GetOSList(&record), "XP");

@@ -52,7 +52,7 @@ TEST_F(Listing, AnalysedCDIsLaidOutAndSavedColumnByColumn) {
         .File("Drivers\\Audio\\TavoSetup.ini",
               CRLF({"[Root]", "InstallType = 0", "[DorvaneInfo]", "Version = 2.1", "[OS_Language_Tag]", "WNT_5.1P=1",
                     "WNT_5.1H=1", "WNT_5.0=1", "WNT_5.0P=1"}))
-        .File("Drivers\\Audio\\English.ini", CRLF({"[Default]", "Title = Realtek Audio"}))
+        .File("Drivers\\Audio\\English.ini", CRLF({"[Default]", "Title = Onboard Audio"}))
         .File("Drivers\\Chip Set\\TavoSetup.ini",
               CRLF({"[FileList]", "CurrentDir = Chipset driver", "readme.txt = Read me first"}))
         .File("Drivers\\Chip Set\\readme.txt")
@@ -83,7 +83,7 @@ TEST_F(Listing, AnalysedCDIsLaidOutAndSavedColumnByColumn) {
     const std::string blank25(25, ' ');
     const std::vector<std::string> listing = {
         At25("-Drivers"),
-        At25("  -Audio", "Realtek Audio V2.1 for Windows 2000/XP"),
+        At25("  -Audio", "Onboard Audio V2.1 for Windows 2000/XP"),
         "",
         At25("  -Chip Set", "Chipset driver"),
         At25("    -readme.txt", "Read me first"),
