@@ -101,9 +101,9 @@ look() {
   sleep 5
   shoot "$name"
   local pid
-  for pid in $(pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' || true); do kill "$pid" 2>/dev/null || true; done
+  for pid in $(pgrep -f '[S]upportCD.Bin.Dorvane.Dorvane.exe' || true); do kill "$pid" 2>/dev/null || true; done
   wait "$launcher" || true
-  for _ in $(seq 20); do pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null || break; sleep 0.5; done
+  for _ in $(seq 20); do pgrep -f '[S]upportCD.Bin.Dorvane.Dorvane.exe' >/dev/null || break; sleep 0.5; done
 }
 
 windir=$(wine cmd /c echo %windir% 2>/dev/null | tr -d '\r')
@@ -111,9 +111,10 @@ run_log=$(winepath -u "$windir\\Kocd_log.ini")
 rm -f "$run_log"
 
 # Waits until the Dorvane that the launcher started has ended (the session's
-# wineserver is persistent, so waiting for it would never end).
+# wineserver is persistent, so waiting for it would never end). The bracket
+# keeps the pattern from matching a shell whose command line carries it.
 wait_for_dorvane() {
-  while pgrep -f 'SupportCD.Bin.Dorvane.Dorvane.exe' >/dev/null; do sleep 0.5; done
+  while pgrep -f '[S]upportCD.Bin.Dorvane.Dorvane.exe' >/dev/null; do sleep 0.5; done
 }
 
 echo
@@ -185,12 +186,16 @@ press_in_scd_dialog() {
   done
   [ -n "$dialog" ] || { echo "(the source-folder dialog did not appear)"; return 1; }
   # A press that comes before the dialog takes input is lost: press again
-  # until the dialog has gone.
-  for _ in $(seq 10); do
+  # until the dialog has gone. Without a window manager Wine takes up to two
+  # seconds to unmap a window it hid, so each press is given four.
+  local try wait
+  for try in $(seq 5); do
     sleep 0.5
     xdotool mousemove --window "$dialog" "$x" "$y" click 1
-    sleep 0.5
-    xdotool search --onlyvisible --name '^Select a SCD$' >/dev/null 2>&1 || return 0
+    for wait in $(seq 20); do
+      sleep 0.2
+      xdotool search --onlyvisible --name '^Select a SCD$' >/dev/null 2>&1 || return 0
+    done
   done
   echo "(the source-folder dialog did not take the press)"
   return 1
