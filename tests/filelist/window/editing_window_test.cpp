@@ -149,9 +149,7 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
     EXPECT_EQ(Shown(), before);
 
     // "Uncheck All" on Tools unticks it and Deep, not Utils; then Utils unticks.
-    HWND menu = program->RightClickRow(program->Row("Tools"));
-    ASSERT_NE(menu, nullptr) << "no popup menu";
-    program->ChooseMenuItem(menu, 1);
+    ASSERT_TRUE(program->ChooseRowMenuItem(program->Row("Tools"), 1)) << "no popup menu took the choice";
     EXPECT_EQ(State("Tools"), "1");
     EXPECT_EQ(State("Deep"), "1");
     EXPECT_EQ(State("Utils"), "2");
@@ -163,9 +161,7 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
     EXPECT_EQ(Shown(), Listing());
 
     // "Check All" on a deep row ticks its ancestors too.
-    menu = program->RightClickRow(program->Row("Deep"));
-    ASSERT_NE(menu, nullptr) << "no popup menu";
-    program->ChooseMenuItem(menu, 0);
+    ASSERT_TRUE(program->ChooseRowMenuItem(program->Row("Deep"), 0)) << "no popup menu took the choice";
     for (const char* row : {"Deep", "Tools", "Utils"}) EXPECT_EQ(State(row), "2") << row;
     fromUtils = LinesFrom("-Utils");
     ASSERT_GE(fromUtils.size(), ticked.size());
@@ -175,16 +171,12 @@ TEST_F(Editing, StateImageClicksTickAncestorsAndNeverUntickAParentOfATickedRow) 
 TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) {
     EXPECT_EQ(program->Get("Tabulon.PopupMenu1.Caption[0]"), "Check All");
     EXPECT_EQ(program->Get("Tabulon.PopupMenu1.Caption[1]"), "Uncheck All");
-    HWND menu = program->RightClickRow(0);
-    ASSERT_NE(menu, nullptr) << "no popup menu";
-    program->ChooseMenuItem(menu, 0);
+    ASSERT_TRUE(program->ChooseRowMenuItem(0, 0)) << "no popup menu took the choice";
     for (const std::string& row : program->RowTexts()) EXPECT_EQ(State(row), "2") << row;
     const std::vector<std::string> all = Shown();
     EXPECT_NE(std::find(all.begin(), all.end(), "-Bin" + Blanks(21)), all.end());
 
-    menu = program->RightClickRow(0);
-    ASSERT_NE(menu, nullptr) << "no popup menu";
-    program->ChooseMenuItem(menu, 1);
+    ASSERT_TRUE(program->ChooseRowMenuItem(0, 1)) << "no popup menu took the choice";
     for (const std::string& row : program->RowTexts()) EXPECT_EQ(State(row), "1") << row;
     EXPECT_EQ(program->Number("Tabulon.ListBox1.Count"), 0);
 
@@ -202,9 +194,7 @@ TEST_F(Editing, CheckAllTicksEverythingAndUncheckAllOnTheRootEmptiesTheListing) 
 }
 
 TEST_F(Editing, CompactUnticksAgainWhatHasNothingToSay) {
-    HWND menu = program->RightClickRow(0);
-    ASSERT_NE(menu, nullptr) << "no popup menu";
-    program->ChooseMenuItem(menu, 0);
+    ASSERT_TRUE(program->ChooseRowMenuItem(0, 0)) << "no popup menu took the choice";
     ASSERT_EQ(State("Lan"), "2");
     // A new listing alone keeps every tick; only Compact takes them away.
     program->PressSpinner("UpDown4", true);

@@ -239,6 +239,27 @@ void Tabulon::ChooseMenuItem(HWND menu, int index) {
     Settle();
 }
 
+bool Tabulon::ChooseRowMenuItem(int row, int index) {
+    const std::string chosen = index == 0 ? "2" : "1";
+    auto level = [&](int i) { return Number("Tabulon.tvFileList.Level[" + IntToStr(i) + "]"); };
+    // Both commands give the row's whole subtree the chosen tick; the rows
+    // are counted in tree order, so the subtree is the run of deeper rows.
+    auto subtreeShowsIt = [&] {
+        const int count = Number("Tabulon.tvFileList.Count");
+        const int top = level(row);
+        for (int i = row; i < count && (i == row || level(i) > top); ++i)
+            if (Get("Tabulon.tvFileList.StateIndex[" + IntToStr(i) + "]") != chosen) return false;
+        return true;
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HWND menu = RightClickRow(row);
+        if (!menu) continue;
+        ChooseMenuItem(menu, index);
+        if (subtreeShowsIt()) return true;
+    }
+    return false;
+}
+
 void Tabulon::CloseMenu(HWND menu) {
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     WaitUntilHidden(menu, kTimeoutMs);

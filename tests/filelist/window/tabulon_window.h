@@ -70,6 +70,11 @@ public:
     HWND RightClickRow(int row, const POINT* at = nullptr, DWORD timeoutMs = 5000);
     // Chooses item `index` (0 "Check All", 1 "Uncheck All") of the shown menu.
     void ChooseMenuItem(HWND menu, int index);
+    // Chooses "Check All" (0) or "Uncheck All" (1) in the row's popup menu
+    // until the row's subtree shows the chosen tick: a menu that another
+    // program's window closed before the choice reached it is asked for
+    // again, which both commands allow. False when it never shows.
+    bool ChooseRowMenuItem(int row, int index);
     void CloseMenu(HWND menu);
     void PressSpinner(const std::string& upDown, bool up);
     void ClickListLine(int line);
