@@ -229,11 +229,15 @@ TEST_F(FinishWait, ARegisteredMessageCountsPostedToTheThreadOrBroadcast) {
         {"sent to every top-level window from another thread",
          [&] {
              sender = std::thread([message] {
+                 // The broadcast visits the windows of every program on the
+                 // desktop, one after another; a short wait for each keeps a
+                 // busy window of a test running beside this one from holding
+                 // it up until the wait below gives up.
                  DWORD_PTR result;
-                 SendMessageTimeoutA(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 10000, &result);
+                 SendMessageTimeoutA(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 200, &result);
              });
              // Until the message waits for this thread.
-             EXPECT_TRUE(WaitUntil([] { return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; }));
+             EXPECT_TRUE(WaitUntil([] { return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; }, 30));
          },
          3},
         {"another message first: dispatched, and the wait goes on",
