@@ -101,6 +101,7 @@ public:
 
     // Start-up and analysis (tabulon_start.cpp).
     bool ExtractTextResource(const std::string& name, const std::string& type);
+    bool EnsureDefaultFile(const std::string& path, const std::string& resource, bool& extracted);
     void AskForSCD();
     void StartAnalysis(const std::string& path);
     void AnalysisFinished();

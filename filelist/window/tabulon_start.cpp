@@ -21,6 +21,21 @@ void ErrorBox(const std::string& text) { MessageBoxA(nullptr, text.c_str(), kCap
 
 }  // namespace
 
+// Writes the default file from the resource of the same name when it is
+// missing; false, after the message and with the program told to end, when it
+// can be neither found nor written.
+bool TTabulon::EnsureDefaultFile(const std::string& path, const std::string& resource, bool& extracted) {
+    if (FileExists(path)) return true;
+    if (!ExtractTextResource(resource, kTextResourceType)) {
+        ErrorBox(resource + ".ini not found !");
+        m_exitCode = 1;
+        Application->Terminate();
+        return false;
+    }
+    extracted = true;
+    return true;
+}
+
 TTabulon::TTabulon(TComponent* owner) : TForm(owner), TTabulonModel(TabulonFiles::AtStartup()) {
     // This is the main window, although the dialogs made below are complete
     // before it is.
@@ -31,24 +46,9 @@ TTabulon::TTabulon(TComponent* owner) : TForm(owner), TTabulonModel(TabulonFiles
     TechSuppExtracted = false;
     ExpExtracted = false;
 
-    if (!FileExists(Files.TechSupp)) {
-        if (!ExtractTextResource(kTechSuppResource, kTextResourceType)) {
-            ErrorBox("TECHSUPP.ini not found !");
-            m_exitCode = 1;
-            Application->Terminate();
-            return;
-        }
-        TechSuppExtracted = true;
-    }
-    if (!FileExists(Files.Rules)) {
-        if (!ExtractTextResource(kRulesResource, kTextResourceType)) {
-            ErrorBox("FileList_Exp.ini not found !");
-            m_exitCode = 1;
-            Application->Terminate();
-            return;
-        }
-        ExpExtracted = true;
-    }
+    if (!EnsureDefaultFile(Files.TechSupp, kTechSuppResource, TechSuppExtracted) ||
+        !EnsureDefaultFile(Files.Rules, kRulesResource, ExpExtracted))
+        return;
 
     const DateEdits today = LocalDateEdits();
     edtMonth->SetText(today.Month);
