@@ -122,8 +122,8 @@ void TTabulon::SyncListSelection() { ListBox1->SetItemIndex(ListLineOfRow(tvFile
 
 void TTabulon::UpdateHorizontalExtent() {
     TCanvas& canvas = ListBox1->Canvas();
-    canvas.Font().SetName("Fixedsys");
-    canvas.Font().SetSize(12);
+    // Measured in the font the listing is shown in.
+    canvas.Font().Assign(ListBox1->Font());
     int widest = 0;
     for (int i = 0; i < ListBox1->Items().Count(); ++i)
         widest = std::max(widest, canvas.TextWidth(ListBox1->Items().Strings(i) + "x"));
