@@ -2,6 +2,7 @@
 // running a built program as a child process with its output captured.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,5 +89,9 @@ std::vector<std::string> OutputLines(const std::string& output);
 
 // Quotes one argument for a Windows command line.
 std::string Quote(const std::string& arg);
+
+// Waits, up to `seconds` of real time, until `done` holds: the way a test
+// waits for a state another program or thread brings about.
+bool WaitUntil(const std::function<bool()>& done, double seconds = 10);
 
 }  // namespace testing_support
