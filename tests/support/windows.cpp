@@ -3,6 +3,7 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "handles.h"
 #include "sysutils.h"
@@ -24,6 +25,22 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
     if (owner == search->processId && (search->className.empty() || WindowClass(window) == search->className))
         search->found.push_back(window);
     return TRUE;
+}
+
+// The processes of the prefix whose program's full path `wanted` accepts.
+std::vector<DWORD> ProcessesWhose(const std::function<bool(const std::string&)>& wanted) {
+    std::vector<DWORD> found;
+    THandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
+        THandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+        char path[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (process.Get() && QueryFullProcessImageNameA(process.Get(), 0, path, &size) && wanted(path))
+            found.push_back(entry.th32ProcessID);
+    }
+    return found;
 }
 
 }  // namespace
@@ -53,17 +70,12 @@ bool ParkPointer() {
 }
 
 DWORD ProcessRunning(const std::string& program) {
-    THandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
-        THandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
-        char path[MAX_PATH] = {};
-        DWORD size = MAX_PATH;
-        if (process.Get() && QueryFullProcessImageNameA(process.Get(), 0, path, &size) && SameText(path, program))
-            return entry.th32ProcessID;
-    }
-    return 0;
+    const std::vector<DWORD> found = ProcessesWhose([&](const std::string& path) { return SameText(path, program); });
+    return found.empty() ? 0 : found.front();
+}
+
+std::vector<DWORD> ProcessesIn(const std::string& folder) {
+    return ProcessesWhose([&](const std::string& path) { return SameText(path.substr(0, folder.size()), folder); });
 }
 
 std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className) {

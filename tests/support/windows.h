@@ -26,6 +26,9 @@ bool ParkPointer();
 // A process of the prefix that runs `program` (a full path, in any letter
 // case); 0 when none does.
 DWORD ProcessRunning(const std::string& program);
+// The processes of the prefix whose programs lie in `folder` or below it (a
+// full path ending in "\", in any letter case).
+std::vector<DWORD> ProcessesIn(const std::string& folder);
 
 // Top-level windows of the process, visible or not, of the given class
 // (any class when empty).

@@ -10,10 +10,15 @@ DorvaneTest::DorvaneTest() {
 }
 
 DorvaneTest::~DorvaneTest() {
-    // A setup still held would outlive the test in its folder.
-    for (int n : m_held) {
-        Release(n);
-        WaitUntil([&] { return ProcessRunning(SetupProgram(n)) == 0; }, 20);
+    // A setup still held, or one whose start the end of the program cut
+    // short (Wine then leaves it waiting for good), would outlive the test in
+    // its folder and keep the test's output open.
+    for (int n : m_held) Release(n);
+    if (!WaitUntil([&] { return ProcessesIn(cd.Root()).empty(); }, 10)) {
+        for (DWORD id : ProcessesIn(cd.Root())) {
+            THandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+            if (process.Get() && TerminateProcess(process.Get(), 1)) WaitForSingleObject(process.Get(), 5000);
+        }
     }
     ClearRunOnceValue();
     // A reboot copies the program folder into the Windows directory.

@@ -58,7 +58,6 @@ protected:
 
 private:
     std::string Gate(int n) const { return scratch / ("release" + std::to_string(n)); }
-    std::string SetupProgram(int n) const { return cd.Root() + "Bin\\Item" + std::to_string(n) + "\\TavoSetup.exe"; }
     std::set<int> m_held;
 };
 
