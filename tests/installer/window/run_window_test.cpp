@@ -45,6 +45,14 @@ protected:
     }
 };
 
+// Cancel during a run, and during a pause.
+struct CancelCase {
+    const char* name;
+    bool paused;
+};
+
+class CancelRun : public Run, public ::testing::WithParamInterface<CancelCase> {};
+
 }  // namespace
 
 TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
@@ -114,7 +122,8 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
     EXPECT_EQ(Reboots(), Lines{});
 }
 
-TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
+TEST_P(CancelRun, AsksFirstAndYesEndsTheRunOnceTheItemBeingInstalledIsDone) {
+    const bool paused = GetParam().paused;
     Item(1);
     Item(2);
     // Held for the questions and the look at the aborting state.
@@ -122,25 +131,101 @@ TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
     StandInSetup two = Setup(2, Installs(2));
     Item(3, "2.0", {{"SoftwareType", "5"}});  // the list shows at once
     auto dorvane = StartRunInstalling(0);
+    if (paused) {
+        dorvane->Click("FormZK", "imgGo");
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.runControl", "3"));
+    }
+    folder->Tasks().SetString("Program", "kept", "TAVODorvane");  // the restart of an earlier reboot
+
+    // No: the run, its pause and the restart stay as they are.
     dorvane->Click("FormZK", "imgCancel");
     EXPECT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
     dorvane->Answer("imgNo");
-    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "1");
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), paused ? "3" : "1");
+    EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), Skin(paused ? "continue_n.bmp" : "pause_n.bmp"));
+    EXPECT_TRUE(folder->Tasks().KeyExists("TAVODorvane"));
+
+    // Yes withdraws the restart and aborts: both run buttons disabled, the
+    // message line says why it waits. The window is idle only once the
+    // worker has finished the item it is installing, and nothing follows.
     dorvane->Click("FormZK", "imgCancel");
     dorvane->Answer("imgYes");
-    // Aborting: both run buttons disabled, the message line says why it waits.
     EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Caption", "Finishing the last installation...please wait..."));
-    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "2");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.runControl", "2"));
     EXPECT_EQ(dorvane->Get("FormZK.imgGo.Enabled"), "False");
     EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Enabled"), "False");
     EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Visible"), "True");
+    EXPECT_FALSE(folder->Tasks().KeyExists("TAVODorvane"));
+    EXPECT_EQ(dorvane->Get("FormZK.workerState"), "1");
+    EXPECT_EQ(dorvane->Get("FormZK.ListView1.Cell[0,2]"), "Installing");
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "2");
     Release(1);
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0", 30000));
     EXPECT_EQ(dorvane->Row(0)[1], "Updated");
     EXPECT_EQ(dorvane->Row(1)[1], "Not installed");
+    EXPECT_EQ(one.Starts(), (Lines{"-s -a|" + Folder(1)}));
     EXPECT_EQ(two.Starts(), Lines{});
     EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), Skin("go_n.bmp"));
     EXPECT_EQ(FinishValue(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelRun,
+                         ::testing::Values(CancelCase{"while_running", false}, CancelCase{"while_paused", true}),
+                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Run, GoShowsTheFaceOfTheRunStateWhenThePointerLeavesIt) {
+    Item(1);
+    StandInSetup one = Setup(1, OnRelease(1, Installs(1)));
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = StartRunInstalling(0);
+    // Over GO and off it again, with no press and no release: the look that
+    // the background's button update gives.
+    const auto overAndOff = [&](const std::string& over, const std::string& normal) {
+        dorvane->MoveOver("FormZK", "imgBg", 20, 200);  // ends the hover of the click
+        dorvane->MoveOver("FormZK", "imgGo");
+        EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), Skin(over));
+        dorvane->MoveOver("FormZK", "imgBg", 20, 200);
+        EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), Skin(normal));
+    };
+    {
+        SCOPED_TRACE("running");
+        overAndOff("pause_o.bmp", "pause_n.bmp");
+    }
+    dorvane->Click("FormZK", "imgGo");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.runControl", "3"));
+    {
+        SCOPED_TRACE("paused");
+        overAndOff("continue_o.bmp", "continue_n.bmp");
+    }
+    dorvane->Click("FormZK", "imgGo");
+    Release(1);
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
+}
+
+TEST_F(Run, ClosingTheWindowDuringARunAsksFirstAndYesWithdrawsTheRestart) {
+    Item(1);
+    StandInSetup one = Setup(1, OnRelease(1, Installs(1)));
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = StartRunInstalling(0);
+    folder->Tasks().SetString("Program", "kept", "TAVODorvane");
+    const std::string question =
+        "Setup program is still running, closing this window can NOT stop the program. Are you sure to close the "
+        "window?";
+
+    dorvane->Click("FormZK", "imgClose");
+    EXPECT_EQ(dorvane->WaitForDialog(), question);
+    dorvane->Answer("imgNo");
+    EXPECT_EQ(dorvane->Get("FormZK.Visible"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "1");
+    EXPECT_TRUE(folder->Tasks().KeyExists("TAVODorvane"));
+
+    dorvane->Click("FormZK", "imgClose");
+    EXPECT_EQ(dorvane->WaitForDialog(), question);
+    dorvane->Click("msgDialog", "imgYes");
+    unsigned long exitCode = 1;
+    ASSERT_TRUE(dorvane->Ended(15000, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_FALSE(folder->Tasks().KeyExists("TAVODorvane"));
 }
 
 TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
@@ -264,6 +349,35 @@ TEST_F(Run, TheUnattendedModeInstallsWithoutAskingAndEnds) {
     EXPECT_EQ(two.Starts(), (Lines{"-s -a|" + Folder(2)}));
     EXPECT_EQ(Reboots(), Lines{});
     EXPECT_EQ(FinishValue(), 0);
+}
+
+TEST_F(Run, TheUnattendedRunShowsTheWindowDisabledAndGoesBeforeAWizardItem) {
+    Item(1);
+    StandInSetup one = Setup(1, OnRelease(1, Installs(1)));
+    auto dorvane = Start("00 -i1 -Recover");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Installing", 30000));
+    EXPECT_EQ(dorvane->Get("FormZK.Visible"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.Enabled"), "False");
+    Release(1);
+    unsigned long exitCode = 1;
+    ASSERT_TRUE(dorvane->Ended(30000, exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    // The silent install of the run, not the wizard's own setup.
+    EXPECT_EQ(one.Starts(), (Lines{"-s -a|" + Folder(1)}));
+}
+
+TEST_F(Run, TheSwitchWrittenWithASlashIsNoUnattendedRun) {
+    Item(1, "2.0", {{"InstallReboot", "1"}});
+    StandInSetup one = Setup(1, Installs(1));
+    Item(2, "2.0", {{"SoftwareType", "5"}});
+    auto dorvane = Start("00 /recover");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    // An attended start: the window takes input, nothing runs, and the item
+    // still asks for its reboot.
+    EXPECT_EQ(dorvane->Get("FormZK.Enabled"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "0");
+    EXPECT_EQ(dorvane->Row(0)[4], "Yes");
+    EXPECT_EQ(one.Starts(), Lines{});
 }
 
 TEST_F(Run, TheUnattendedModeWithNothingToInstallEndsAtOnce) {
