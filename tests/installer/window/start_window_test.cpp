@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dorvane_fixture.h"
+#include "formzk_model.h"
 #include "inifiles.h"
 #include "sysutils.h"
 
@@ -186,7 +187,7 @@ TEST_F(StartMode, TheResumeStartGoesOnFromTheRunLog) {
     Item(2, "2.0", {{"UpgradeType", "3"}, {"UninstallFinishType", "0"}});
     Item(3);
     StandInSetup one = Setup(1, Installs(1));
-    StandInSetup two = Setup(2, Installs(2));
+    StandInSetup two = Setup(2, OnRelease(2, Installs(2)));
     StandInSetup three = Setup(3, Installs(3));
     cat.Set("(1)Selected", "1").Set("(1)Done", "1");
     cat.Set("(2)Selected", "1").Set("(2)isUninstalled", "1");
@@ -194,6 +195,10 @@ TEST_F(StartMode, TheResumeStartGoesOnFromTheRunLog) {
     cat.Set("InitialDir", cd.Root());
     cat.Write("Kocd_log.ini");
     auto dorvane = Start("10");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[1,2]", "Installing", 30000));
+    // No press on GO started this run: its face comes from the button update.
+    EXPECT_EQ(dorvane->Get("FormZK.imgGo.Picture"), DeliverablesDir() + "English\\pause_n.bmp");
+    Release(2);
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
     EXPECT_EQ(dorvane->Row(0)[1], "Completed");
     EXPECT_EQ(dorvane->Row(1)[1], "Completed");
@@ -202,6 +207,42 @@ TEST_F(StartMode, TheResumeStartGoesOnFromTheRunLog) {
     EXPECT_EQ(one.Starts(), Lines{});
     EXPECT_EQ(two.Starts(), (Lines{"-s -a|" + Folder(2)}));
     EXPECT_EQ(three.Starts(), Lines{});
+}
+
+TEST_F(StartMode, AResumeWithoutARunLogIsANormalStartOnItsTab) {
+    Item(1, "2.0", {{"Tab", "1"}});
+    StandInSetup one = Setup(1, Installs(1));
+    auto dorvane = Start("11");
+    ASSERT_TRUE(dorvane->WaitFor("actionDialog.Visible", "True"));
+    EXPECT_EQ(dorvane->Get("actionDialog.lblConfig1.Caption"), "Install utilities automatically from Dorvane(recommended)");
+    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "0");
+    // The normal start's copy of the catalogue.
+    EXPECT_TRUE(PathExists(TFormZKModel::WindowsFilePath("Kocd_log.ini")));
+    EXPECT_EQ(one.Starts(), Lines{});
+}
+
+TEST_F(StartMode, AResumeWithNothingLeftToDoCompletesTheRunAndWithdrawsTheRestart) {
+    Item(1);
+    Item(2);
+    StandInSetup one = Setup(1, Installs(1));
+    StandInSetup two = Setup(2, Installs(2));
+    cat.Set("(1)Selected", "1").Set("(1)Done", "1");
+    cat.Set("(2)Selected", "1").Set("(2)Done", "2");
+    cat.Set("InitialDir", cd.Root());
+    cat.Write("Kocd_log.ini");
+    folder->Tasks().SetString("Program", "kept", "TAVODorvane");
+    auto dorvane = Start("10");
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
+    EXPECT_EQ(dorvane->Get("FormZK.workerState"), "5");
+    EXPECT_EQ(dorvane->Row(0)[1], "Completed");
+    EXPECT_EQ(dorvane->Row(1)[1], "Failed");
+    // The worker withdraws the restart after its last state.
+    EXPECT_TRUE(WaitUntil([&] { return !folder->Tasks().KeyExists("TAVODorvane"); }));
+    dorvane->Answer("imgOK");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
+    EXPECT_EQ(FinishValue(), 1);
+    EXPECT_EQ(one.Starts(), Lines{});
+    EXPECT_EQ(two.Starts(), Lines{});
 }
 
 TEST_F(StartMode, TheJapaneseLanguageSetsTheShiftJisCharacterSet) {
