@@ -6,6 +6,7 @@
 
 #include "dorvane_fixture.h"
 #include "sysutils.h"
+#include "test_device.h"
 
 #include <cstdio>
 
@@ -154,6 +155,51 @@ TEST_F(ListWindow, ClicksSpaceAndHoverTickRowsAndExplainThem) {
     dorvane->MoveOver("FormZK", "imgMini");
     EXPECT_EQ(dorvane->Get("FormZK.imgMini.Picture"), "MINI_OVER");
     EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Caption"), "Minimize the window");
+}
+
+TEST_F(ListWindow, TwelveRowsOrMoreLeaveTheLastColumnRoomForTheScrollBar) {
+    struct Case {
+        int rows;
+        const char* lastColumn;
+    };
+    for (const Case& c : {Case{11, "73"}, Case{12, "56"}}) {
+        SCOPED_TRACE(c.rows);
+        cat = CatalogueBuilder();
+        for (int n = 1; n <= c.rows; ++n) Item(n, "2.0", {{"SoftwareType", "5"}});
+        auto dorvane = Start("00");
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+        ASSERT_EQ(dorvane->Get("FormZK.ListView1.Count"), std::to_string(c.rows));
+        EXPECT_EQ(dorvane->Get("FormZK.ListView1.ColumnWidth[5]"), c.lastColumn);
+    }
+}
+
+TEST_F(ListWindow, ADeviceOnTheWindowsDefaultDriverNeedsInstallingWhateverItsVersion) {
+    // Two devices with the version the CD offers, one on the driver Windows
+    // brings along.
+    const std::string windowsId = "PCI\\VEN_D0A2&DEV_" + ProcessTag();
+    const std::string vendorId = "PCI\\VEN_D0A3&DEV_" + ProcessTag();
+    TestDevice onWindowsDriver({windowsId});
+    onWindowsDriver.SetDriverValues({{"DriverVersion", "2.0"}, {"ProviderName", "Microsoft"}});
+    TestDevice onVendorDriver({vendorId});
+    onVendorDriver.SetDriverValues({{"DriverVersion", "2.0"}, {"ProviderName", "Vendor"}});
+    const std::map<std::string, std::string> deviceChecks = {{"ExistCount", "1"}, {"Exist1Type", "3"},
+                                                             {"VersionCount", "1"}, {"Version1Type", "3"}};
+    std::map<std::string, std::string> keys = deviceChecks;
+    keys["HardwareID"] = windowsId;
+    Item(1, "2.0", keys);
+    keys["HardwareID"] = vendorId;
+    Item(2, "2.0", keys);
+    Item(3, "2.0", {{"SoftwareType", "5"}});  // the list shows at once
+    auto dorvane = Start("00");
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
+    EXPECT_EQ(dorvane->Row(0), (Cells{"Item 1", "Not installed", "2.0", "2.0", "No"}));
+    EXPECT_EQ(dorvane->Get("FormZK.ListView1.Checked[0]"), "True");
+    EXPECT_EQ(dorvane->Get("FormZK.ListView1.ImageIndex[0]"), "1");
+    EXPECT_EQ(dorvane->Row(1), (Cells{"Item 2", "Updated", "2.0", "2.0", "No"}));
+    EXPECT_EQ(dorvane->Get("FormZK.ListView1.Checked[1]"), "False");
+    SendMessageA(dorvane->Probe().GetWindow("FormZK.ListView1.Handle"), WM_MOUSEMOVE, 0, RowPoint(*dorvane, 0));
+    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Caption"),
+              "About item 1 (The driver in use now for this device is Windows default driver.)");
 }
 
 TEST_F(ListWindow, TheHeaderSplittersResizeTheColumnsBeneathThem) {
