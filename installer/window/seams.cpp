@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/reboot.h"
 
 namespace {
 
