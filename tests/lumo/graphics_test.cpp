@@ -116,10 +116,9 @@ TEST_F(Pictures, CopiesOwnRegionsOfTheirOwnAndSubtractionCutsOnlyTheOne) {
     copy -= left;
     EXPECT_EQ(Mask(copy.Handle(), 3, 1), (std::vector<std::string>{".##"}));
     EXPECT_EQ(Mask(full.Handle(), 3, 1), (std::vector<std::string>{"###"}));
-    HRGN handed = full.CopyHandle();
-    EXPECT_NE(handed, full.Handle());
-    EXPECT_EQ(Mask(handed, 3, 1), (std::vector<std::string>{"###"}));
-    DeleteObject(handed);
+    TRegionHandle handed = full.CopyHandle();
+    EXPECT_NE(handed.Get(), full.Handle());
+    EXPECT_EQ(Mask(handed.Get(), 3, 1), (std::vector<std::string>{"###"}));
 }
 
 namespace {
