@@ -101,8 +101,8 @@ bool SetValue(const std::vector<std::string>& f) {
     LONG result;
     if (f[3] == "dword") {
         const DWORD number = static_cast<DWORD>(std::strtoul(f[4].c_str(), nullptr, 0));
-        result =
-            RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+        result = RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                                sizeof number);
     } else {
         result = RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(f[4].c_str()),
                                 static_cast<DWORD>(f[4].size() + 1));
