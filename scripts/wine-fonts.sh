@@ -1,0 +1,26 @@
+# Sourced after wine-env.sh by the scripts that make or prepare a Wine prefix.
+
+# Wine as packaged here has no bitmap fonts, and names it lacks fall back to a
+# proportional font: the Windows names that the programs ask for are given
+# fonts of this machine with the same pitch ("Fixedsys" a monospace one, so
+# that Tabulon's listing keeps its columns), and windows and screenshots look
+# as on Windows. Only what is missing is written, so a prefix made before is
+# brought up to date too.
+wine_font_replacements() {
+  local -A replacement=(
+    ["Fixedsys"]="DejaVu Sans Mono"
+    ["MS Sans Serif"]="Liberation Sans"
+    ["Microsoft Sans Serif"]="Liberation Sans"
+    ["Arial"]="Liberation Sans"
+  )
+  local name missing=()
+  for name in "${!replacement[@]}"; do
+    grep -qxF "\"$name\"=\"${replacement[$name]}\"" "$WINEPREFIX/user.reg" || missing+=("$name")
+  done
+  [ ${#missing[@]} = 0 ] && return 0
+  echo "Giving the fonts that Wine lacks replacements in $WINEPREFIX"
+  for name in "${missing[@]}"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /d "${replacement[$name]}" /f >/dev/null 2>&1 || true
+  done
+  wineserver -w
+}
