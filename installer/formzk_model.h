@@ -79,8 +79,11 @@ public:
 
     // The command-line parameters, without the program's name.
     std::vector<std::string> params;
-    // A parameter that is "-" followed by "recover" in any letter case.
+    static std::vector<std::string> CommandLineParameters();
+    // A parameter that is "-" followed by "recover" in any letter case: the
+    // unattended mode.
     bool HasRecoverSwitch() const;
+    static bool HasRecoverSwitch(const std::vector<std::string>& parameters);
 
     // A copy of record `index`, taken under the item lock.
     ITEM CopyItem(int index) const;
