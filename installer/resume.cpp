@@ -112,7 +112,8 @@ bool TFormZKModel::CopySelfToWindowsDir() {
     // No shell box either: a failure is reported by the caller, and an
     // unattended run must not stop at a question.
     operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
-    return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted && HoldsEveryFile(source, CopyFolder());
+    return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted &&
+           HoldsEveryFile(source, CopyFolder());
 }
 
 bool TFormZKModel::RegisterResume(char mode) {

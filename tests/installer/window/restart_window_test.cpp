@@ -51,7 +51,8 @@ protected:
     RestartFailure() {
         // Creating the key is not the failure under test.
         TRegKey runOnce;
-        RegCreateKeyExA(HKEY_CURRENT_USER, kRunOnce, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, runOnce.Receive(), nullptr);
+        RegCreateKeyExA(HKEY_CURRENT_USER, kRunOnce, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, runOnce.Receive(),
+                        nullptr);
     }
     Lines Reboots() const { return PathExists(rebootLog) ? OutputLines(ReadFileBytes(rebootLog)) : Lines(); }
 };
@@ -114,12 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                         return held;
                     },
                     [](const DorvaneFolder&) { return std::string("Copying TAVO Dorvane failed..."); }},
-        FailureCase{"the_task_scheduler_module_is_missing",
-                    [](const DorvaneFolder& folder) -> std::shared_ptr<void> {
-                        DeleteFileA((folder.Path() + "VeZoveRaded.dll").c_str());
-                        return nullptr;
-                    },
-                    [](const DorvaneFolder& folder) { return "Loading " + folder.Path() + "VeZoveRaded.dll Failed:0000007E"; }},
+        FailureCase{
+            "the_task_scheduler_module_is_missing",
+            [](const DorvaneFolder& folder) -> std::shared_ptr<void> {
+                DeleteFileA((folder.Path() + "VeZoveRaded.dll").c_str());
+                return nullptr;
+            },
+            [](const DorvaneFolder& folder) { return "Loading " + folder.Path() + "VeZoveRaded.dll Failed:0000007E"; }},
         FailureCase{"the_scheduler_refuses_the_task",
                     [](const DorvaneFolder& folder) -> std::shared_ptr<void> {
                         WriteFileBytes(folder.Path() + "VeZoveRaded.ini",

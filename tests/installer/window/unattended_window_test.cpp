@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                                *t.folder, "00 -recover",
                                std::map<std::string, std::string>{{"DORVANE_TEST_UNATTENDED_BOX_MS", kBoxSpanMs}});
                        },
-                       false, [](const EachUnattendedFailure&) { return std::string("Please run Zoradid.exe first!!"); }},
+                       false,
+                       [](const EachUnattendedFailure&) { return std::string("Please run Zoradid.exe first!!"); }},
         // The worker waits on this box: the run ends only once it has gone.
         UnattendedCase{"a_dependency_code_that_does_not_read",
                        [](EachUnattendedFailure& t) {
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                            t.Setup(1, t.Installs(1));
                            return t.StartWithSpan("00 -recover");
                        },
-                       true, [](const EachUnattendedFailure&) { return std::string("Dependency check error on item 0"); }}),
+                       true,
+                       [](const EachUnattendedFailure&) { return std::string("Dependency check error on item 0"); }}),
     [](const ::testing::TestParamInfo<UnattendedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {

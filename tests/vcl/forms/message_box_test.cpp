@@ -50,7 +50,8 @@ struct TimedCase {
 TEST(MessageBoxTimed, ClosesByItselfWhenNobodyAnswers) {
     const TimedCase cases[] = {
         {"an OK box", [] { return MessageBoxTimed(nullptr, "closes soon", "Timed", MB_OK, 300); }},
-        {"a question", [] { return MessageBoxTimed(nullptr, "closes soon", "Timed", MB_YESNO | MB_ICONQUESTION, 300); }},
+        {"a question",
+         [] { return MessageBoxTimed(nullptr, "closes soon", "Timed", MB_YESNO | MB_ICONQUESTION, 300); }},
         {"a box of a worker",
          [] {
              int answer = 0;
