@@ -125,14 +125,14 @@ void TDorvaneDialog::SizeToBackground() {
     SetBounds(Left(), Top(), background.Width() + 10, background.Height() + 50);
 }
 
-int TDorvaneDialog::ShowMessageDlg(const std::string& text, int buttons) {
+TModalResult TDorvaneDialog::ShowMessageDlg(const std::string& text, DialogButtons buttons) {
     if (InWizardMode()) Label1->SetCaption("Setup Wizard");
     SizeToBackground();
     CustomWindowMaker maker(this, imgBg);
     maker.Apply();
-    imgOK->SetVisible(buttons == 0);
-    imgYes->SetVisible(buttons == 1);
-    imgNo->SetVisible(buttons == 1);
+    imgOK->SetVisible(buttons == DialogButtons::ok);
+    imgYes->SetVisible(buttons == DialogButtons::yesNo);
+    imgNo->SetVisible(buttons == DialogButtons::yesNo);
     gbConfig->Hide();
     ScrollBox1->Show();
     lblMessage->SetCaption(text);

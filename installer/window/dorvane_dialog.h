@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "dialog_buttons.h"
 #include "forms/forms.h"
 #include "forms/groupbox.h"
 #include "forms/radiobutton.h"
@@ -56,10 +57,10 @@ public:
     bool hover = false;
     bool configMode = false;
 
-    // Shows the already translated `text` with OK (buttons 0) or Yes and No
-    // (buttons 1); returns 6 Yes, 7 No, 1 OK, 2 closed (also when it closed by
-    // itself after the application's box timeout).
-    int ShowMessageDlg(const std::string& text, int buttons);
+    // Shows the already translated `text` modally with its buttons; returns
+    // mrYes, mrNo, mrOk, or mrCancel when it was closed (also when it closed
+    // by itself after the application's box timeout).
+    TModalResult ShowMessageDlg(const std::string& text, DialogButtons buttons);
     // Shows the chooser for the tab (0 drivers, else utilities) and returns.
     void ShowConfig(int tab);
 

@@ -177,7 +177,7 @@ public:
     // The model's hooks (formzk_hooks.cpp); public so that the dialog and the
     // handlers can use them too.
     void WarningBox(const std::string& text) override;
-    int ShowMessageDlg(const std::string& text, int buttons) override;
+    TModalResult ShowMessageDlg(const std::string& text, DialogButtons buttons) override;
     void SystemBox(const std::string& text, const std::string& caption, unsigned type, bool ownedByMainWindow) override;
     bool IsRowTicked(int row) override;
     void SetRowTicked(int row, bool ticked) override;

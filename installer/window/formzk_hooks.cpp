@@ -29,9 +29,9 @@ void TFormZK::SystemBox(const std::string& text, const std::string& caption, uns
     Box(owner, text, shownCaption, type);
 }
 
-int TFormZK::ShowMessageDlg(const std::string& text, int buttons) {
+TModalResult TFormZK::ShowMessageDlg(const std::string& text, DialogButtons buttons) {
     NoteBox();
-    int answer = mrCancel;
+    TModalResult answer = mrCancel;
     Synchronize([&] {
         if (!msgDialog->Visible()) {
             answer = msgDialog->ShowMessageDlg(text, buttons);

@@ -17,7 +17,6 @@ namespace {
 
 const char kDorvaneKey[] = "Software\\TAVO\\Dorvane";
 const char kFinishValue[] = "Finish";
-const int kYes = IDYES;
 
 // Every "from" in `text` replaced by `to`, left to right, never searching the
 // text just put in.
@@ -72,7 +71,7 @@ void TFormZK::CreateWindowParts() {
     hoverActive = false;
     threadId = 0;
     threadHandle.Close();
-    workerState = worker_state::handled;
+    workerState = WorkerState::handled;
     sourceRoot.clear();
 
     pollTimer = new TTimer(this);
@@ -129,14 +128,14 @@ void TFormZK::StartNormal(const std::string& param) {
         EndProgram();
         return;
     }
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     currentIndex = -1;
     doneCount = 0;
     inDependencyUpdate = false;
     threadHandle.Close();
 
     if (!ReadSetupItems(tmpIniName)) {
-        ShowMessageDlg("Please run Zoradid.exe first!!", 0);
+        ShowMessageDlg("Please run Zoradid.exe first!!", DialogButtons::ok);
         EndProgram();
         return;
     }
@@ -149,7 +148,7 @@ void TFormZK::StartNormal(const std::string& param) {
         return;
     }
     if (!CreateRunLog()) {
-        ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), 0);
+        ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), DialogButtons::ok);
         EndProgram();
         return;
     }
@@ -193,7 +192,7 @@ void TFormZK::WizardPath() {
         if (TryStrToInt(items[i]->Number, number) && number == wizardItem) wizardRow = i;
     }
     if (wizardRow < 0) {
-        ShowMessageDlg("There is no setup item " + IntToStr(wizardItem) + " in the catalogue.", 0);
+        ShowMessageDlg("There is no setup item " + IntToStr(wizardItem) + " in the catalogue.", DialogButtons::ok);
         EndProgram(1);
         return;
     }
@@ -206,7 +205,7 @@ void TFormZK::WizardPath() {
         std::string question = TranslateStr("You should install %1 before installing %2. Install %1 now?");
         question = ReplaceAll(question, "%1", items[prerequisite]->Title);
         question = ReplaceAll(question, "%2", items[wizardRow]->Title);
-        if (Box(nullptr, question, Application->Title(), MB_YESNO | MB_ICONQUESTION) == kYes) {
+        if (Box(nullptr, question, Application->Title(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
             btnInstallClick(imgGo);
             ShowMain();
         } else {
@@ -220,7 +219,7 @@ void TFormZK::WizardPath() {
 
 void TFormZK::StartResume(const std::string& param) {
     ListView1->SetColor(plListView->Color());
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     inDependencyUpdate = false;
     // The class library's conversion error for a parameter without a tab digit.
     tab = StrToInt(param.size() >= 2 ? param.substr(1, 1) : std::string());
@@ -237,11 +236,11 @@ void TFormZK::StartResume(const std::string& param) {
     DetectInstalledState();
     FillItemList();
     for (int i = 0; i < itemCount; ++i) {
-        if (items[i]->Selected == "0") SetRowTicked(i, false);
-        if (items[i]->Selected == "1") SetRowTicked(i, true);
+        if (items[i]->Selected == ItemSelected::unticked) SetRowTicked(i, false);
+        if (items[i]->Selected == ItemSelected::ticked) SetRowTicked(i, true);
     }
     ShowMain();
-    runControl = run_control::running;
+    runControl = RunControl::running;
     UpdateButtons();
     if (!StartWorker()) {
         ReturnToIdleAfter("The installation could not be continued: no worker thread could be started.");
@@ -251,7 +250,7 @@ void TFormZK::StartResume(const std::string& param) {
 }
 
 void TFormZK::ReloadCatalogue() {
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     currentIndex = -1;
     doneCount = 0;
     inDependencyUpdate = false;
