@@ -4,7 +4,6 @@
 
 #include "custom_window_maker.h"
 #include "forms/timer.h"
-#include "formzk.h"
 #include "language.h"
 #include "seams.h"
 #include "sysutils.h"
@@ -53,8 +52,6 @@ namespace {
 const TColor kWhite = clWhite;
 const int kShiftJisCharset = 128;  // SHIFTJIS_CHARSET
 
-bool InWizardMode() { return FormZK && FormZK->wizardItem > 0; }
-
 std::string SenderName(TObject* sender) {
     auto* component = dynamic_cast<TComponent*>(sender);
     return component ? component->Name() : std::string();
@@ -62,10 +59,10 @@ std::string SenderName(TObject* sender) {
 
 }  // namespace
 
-TDorvaneDialog::TDorvaneDialog(TComponent* owner) : TForm(owner) {
+TDorvaneDialog::TDorvaneDialog(TComponent* owner, bool wizardMode) : TForm(owner), m_wizardMode(wizardMode) {
     LoadLayout("TDORVANEDIALOG", Binding);
     configMode = false;
-    if (InWizardMode()) Label1->SetCaption("Setup Wizard");
+    if (m_wizardMode) Label1->SetCaption("Setup Wizard");
     const int bits = DesktopColorBits();
     if (bits <= 8) {
         ScrollBox1->SetColor(kWhite);
@@ -126,7 +123,7 @@ void TDorvaneDialog::SizeToBackground() {
 }
 
 TModalResult TDorvaneDialog::ShowMessageDlg(const std::string& text, DialogButtons buttons) {
-    if (InWizardMode()) Label1->SetCaption("Setup Wizard");
+    if (m_wizardMode) Label1->SetCaption("Setup Wizard");
     SizeToBackground();
     CustomWindowMaker maker(this, imgBg);
     maker.Apply();
@@ -192,15 +189,20 @@ void TDorvaneDialog::imgYesClick(TObject* Sender) {
     } else if (name == "imgOK") {
         Hide();
         SetModalResult(mrOk);
-        if (configMode && rbConfig1->Checked()) FormZK->btnInstallClick(FormZK->imgGo);
-        FormZK->Show();
+        Choose(!configMode              ? DialogChoice::acknowledged
+               : rbConfig1->Checked() ? DialogChoice::installAll
+                                      : DialogChoice::customise);
     } else if (name == "imgNo") {
         SetModalResult(mrNo);
     } else {
         SetModalResult(mrCancel);
-        if (configMode) Application->Terminate();
+        if (configMode) Choose(DialogChoice::closed);
     }
     configMode = false;
+}
+
+void TDorvaneDialog::Choose(DialogChoice choice) {
+    if (OnChoice) OnChoice(choice);
 }
 
 TImage* TDorvaneDialog::Look(TObject* sender, const std::string& look) const {

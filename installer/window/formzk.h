@@ -174,8 +174,8 @@ public:
     void AbortAndWait();
     void PollTimerTick(TObject* Sender);
 
-    // The model's hooks (formzk_hooks.cpp); public so that the dialog and the
-    // handlers can use them too.
+    // The model's hooks (formzk_hooks.cpp); public so that the handlers can
+    // use them too.
     void WarningBox(const std::string& text) override;
     TModalResult ShowMessageDlg(const std::string& text, DialogButtons buttons) override;
     void SystemBox(const std::string& text, const std::string& caption, unsigned type, bool ownedByMainWindow) override;
@@ -207,6 +207,8 @@ private:
     // "Finish" under HKLM\Software\TAVO\Dorvane; raises the registry error.
     static void WriteFinish(int value);
     void ShowMain();
+    // A dialog owned by the window, whose choices the window acts on.
+    TDorvaneDialog* MakeDialog(const std::string& name);
     void ShowIdleMessage();
     // A hover look and its text show only without the left button held and
     // while no other hover shows; true when this one may (and now does).

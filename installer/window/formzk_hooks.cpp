@@ -39,8 +39,7 @@ TModalResult TFormZK::ShowMessageDlg(const std::string& text, DialogButtons butt
         }
         // The box waits below this call for the answer to another question
         // (the cancel or close question): this message gets a box of its own.
-        std::unique_ptr<TDorvaneDialog> box(new TDorvaneDialog(this));
-        box->SetName("msgDialog2");
+        std::unique_ptr<TDorvaneDialog> box(MakeDialog("msgDialog2"));
         answer = box->ShowMessageDlg(text, buttons);
     });
     return answer;

@@ -77,8 +77,7 @@ void TFormZK::CreateWindowParts() {
     pollTimer = new TTimer(this);
     pollTimer->OnTimer = [this](TObject* sender) { PollTimerTick(sender); };
     pollTimer->SetEnabled(true);
-    msgDialog = new TDorvaneDialog(this);
-    msgDialog->SetName("msgDialog");
+    msgDialog = MakeDialog("msgDialog");
 
     formShown = false;
     copyDone = false;
@@ -89,6 +88,7 @@ void TFormZK::CreateWindowParts() {
         wizardItem = StrToInt(RightFrom(p, 3));
         break;
     }
+    msgDialog->SetWizardMode(wizardItem > 0);
     if (wizardItem > 0) {
         Application->SetTitle("Setup Wizard");
         imgWizard->SetBounds(52, 0, imgWizard->Width(), imgWizard->Height());
@@ -118,6 +118,23 @@ void TFormZK::EndProgram(int exitCode) {
 }
 
 void TFormZK::ShowMain() { Show(); }
+
+// The dialogs answer; the window acts: OK brings it to view, after starting
+// the run when the chooser was told to install everything, and closing the
+// chooser ends the program.
+TDorvaneDialog* TFormZK::MakeDialog(const std::string& name) {
+    auto* dialog = new TDorvaneDialog(this, wizardItem > 0);
+    dialog->SetName(name);
+    dialog->OnChoice = [this](DialogChoice choice) {
+        if (choice == DialogChoice::closed) {
+            EndProgram();
+            return;
+        }
+        if (choice == DialogChoice::installAll) btnInstallClick(imgGo);
+        ShowMain();
+    };
+    return dialog;
+}
 
 void TFormZK::StartNormal(const std::string& param) {
     tab = TabOf(param);
@@ -178,8 +195,7 @@ void TFormZK::StartNormal(const std::string& param) {
         }
     }
     if (!formShown) {
-        actionDialog = new TDorvaneDialog(this);
-        actionDialog->SetName("actionDialog");
+        actionDialog = MakeDialog("actionDialog");
         actionDialog->ShowConfig(tab);
         formShown = true;
     }
