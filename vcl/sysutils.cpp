@@ -195,6 +195,15 @@ std::string GetModuleName(HMODULE module) {
     }
 }
 
+std::string WideToAnsi(const std::wstring& text) {
+    if (text.empty()) return "";
+    const int length = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<size_t>(n), '\0');
+    if (n) WideCharToMultiByte(CP_ACP, 0, text.data(), length, &ansi[0], n, nullptr, nullptr);
+    return ansi;
+}
+
 std::string ApplicationExeName() { return GetModuleName(nullptr); }
 
 std::vector<std::string> SplitNulSeparated(const char* data, size_t size) {
