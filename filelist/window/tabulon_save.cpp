@@ -5,19 +5,9 @@
 #include "sysutils.h"
 #include "tabulon.h"
 
-namespace {
-
-TStringList LinesOf(const TListBox& box) {
-    TStringList lines;
-    for (int i = 0; i < box.Items().Count(); ++i) lines.Add(box.Items().Strings(i));
-    return lines;
-}
-
-}  // namespace
-
 void TTabulon::btnSaveClick(TObject*) {
     const DateEdits date{edtMonth->Text(), edtDay->Text(), edtYear->Text()};
-    const TStringList lines = ComposeFileList(LinesOf(*lbxFileTitle), LinesOf(*ListBox1), Indent(), date);
+    const TStringList lines = FileListLines(Indent(), date);
     const std::string target = FileListTarget(SCDPath);
     if (!FileExists(target)) {
         SaveFileList(target, lines);

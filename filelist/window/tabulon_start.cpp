@@ -157,9 +157,9 @@ void TTabulon::FillTree(std::unique_ptr<DirStructure> structure) {
     tvFileList->Items().Clear();
     // No row is selected now: no description is shown.
     for (TEdit* box : {edtTitle, edtVersion, edtOS}) box->SetText("");
-    // The listing's rows are gone with the tree; until the next regeneration
-    // its lines belong to no row.
-    for (TTreeNode*& row : LineNodes) row = nullptr;
+    // The listing's nodes go with the old model; until the next regeneration
+    // its lines belong to no node.
+    for (DirNode*& node : LineNodes) node = nullptr;
     // No row refers to the old model any more.
     Dirs = std::move(structure);
     tvFileList->Items().BeginUpdate();
