@@ -13,7 +13,10 @@
 // Failures: errors of the class library in a handler reach the application
 // object, which shows them. An error in a "Generate" run, or in the hand-over
 // of an analysis before the window was ever shown, is shown too and then
-// ends the program with a non-zero exit code, so that it never stays hidden.
+// ends the program with a non-zero exit code, so that it never stays hidden;
+// a "Generate" run ends with 0 only once its file is saved (or the user
+// declined in the save dialog). Every run that fails removes the default
+// files it wrote; only "Cancel" in the source-folder dialog keeps them.
 #pragma once
 
 #include <memory>

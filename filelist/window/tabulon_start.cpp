@@ -22,14 +22,15 @@ void ErrorBox(const std::string& text) { MessageBoxA(nullptr, text.c_str(), kCap
 }  // namespace
 
 // Writes the default file from the resource of the same name when it is
-// missing; false, after the message and with the program told to end, when it
-// can be neither found nor written.
+// missing; false, after the message, with the default file written before
+// removed and the program told to end, when it can be neither found nor
+// written.
 bool TTabulon::EnsureDefaultFile(const std::string& path, const std::string& resource, bool& extracted) {
     if (FileExists(path)) return true;
     if (!ExtractTextResource(resource, kTextResourceType)) {
         ErrorBox(resource + ".ini not found !");
         m_exitCode = 1;
-        Application->Terminate();
+        EndProgram();
         return false;
     }
     extracted = true;
@@ -56,9 +57,16 @@ TTabulon::TTabulon(TComponent* owner) : TForm(owner), TTabulonModel(TabulonFiles
     edtYear->SetText(today.Year);
     Lines.Clear();
 
-    Application->CreateForm(::Loading);
-    Application->CreateForm(SCDSelector);
-    AskForSCD();
+    try {
+        Application->CreateForm(::Loading);
+        Application->CreateForm(SCDSelector);
+        AskForSCD();
+    } catch (...) {
+        // The error goes on to the entry, which shows it and ends the program.
+        m_exitCode = 1;
+        DeleteExtractedDefaults();
+        throw;
+    }
 }
 
 bool TTabulon::ExtractTextResource(const std::string& name, const std::string& type) {
@@ -80,6 +88,8 @@ void TTabulon::AskForSCD() {
         return;
     }
     RunMode = static_cast<TRunMode>(result);
+    // A "Generate" run has failed until its file is saved.
+    if (RunMode == TRunMode::Generate) m_exitCode = 1;
     StartAnalysis(SCDSelector->edtSCD->Text());
 }
 
@@ -150,6 +160,8 @@ void TTabulon::AnalysisFinished() {
         EndAfterError(e.what());
         return;
     }
+    // Saved, or not saved because the user said so in the save dialog.
+    m_exitCode = 0;
     EndProgram();
 }
 
