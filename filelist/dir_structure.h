@@ -40,9 +40,17 @@ public:
     int SearchDepth = 0;
     std::string RootPath;  // the folder exactly as given
     std::unique_ptr<DirNode> RootDir;
+    // The folders that the scan met but the file functions of the system
+    // code page cannot read, in UTF-16, in the order of the scan (a folder
+    // before the folders below it): a folder whose name has characters the
+    // code page cannot hold (it gets no node), and one whose path is too
+    // long to reach what the analysis reads in it (its sub-folders, its
+    // setup file), when it holds any of that.
+    std::vector<std::wstring> UnreadableFolders;
 
     // Replaces the node's children by its sub-folders, recursively below
     // SearchDepth; hidden and system folders included, files left out.
+    // Folders it cannot read go to UnreadableFolders.
     void ScanSubDirs(DirNode* node);
     // A new last child of `parent`, inheriting its tick.
     DirNode* AddChild(const std::string& path, DirNode* parent);

@@ -15,8 +15,10 @@
 // of an analysis before the window was ever shown, is shown too and then
 // ends the program with a non-zero exit code, so that it never stays hidden;
 // a "Generate" run ends with 0 only once its file is saved (or the user
-// declined in the save dialog). Every run that fails removes the default
-// files it wrote; only "Cancel" in the source-folder dialog keeps them.
+// declined in the save dialog), and with 2 when it saved a file list that
+// lacks folders the analysis could not read (the user is told which after
+// each analysis). Every run that fails removes the default files it wrote;
+// only "Cancel" in the source-folder dialog keeps them.
 #pragma once
 
 #include <memory>
@@ -148,6 +150,8 @@ private:
     int GroupDepth() const;
     // The window, maximised, for editing.
     void ShowEditing();
+    // Names the folders that the last analysis could not read, if any.
+    void ShowUnreadableFolders() const;
     // Shows the error, then ends the program with exit code 1.
     void EndAfterError(const std::string& text);
     // The defaults this run wrote are deleted and the program ends.
@@ -156,6 +160,7 @@ private:
     TreeViewRows m_rows;
     std::string m_previousPath;  // SCDPath before the running analysis
     bool m_windowShown = false;
+    bool m_fileWritten = false;  // a save of this run wrote its file
     int m_exitCode = 0;
 
     static const TFormBinding<TTabulon> Binding;

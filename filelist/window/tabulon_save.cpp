@@ -8,18 +8,16 @@
 void TTabulon::btnSaveClick(TObject*) {
     const DateEdits date{edtMonth->Text(), edtDay->Text(), edtYear->Text()};
     const TStringList lines = FileListLines(Indent(), date);
-    const std::string target = FileListTarget(SCDPath);
-    if (!FileExists(target)) {
-        SaveFileList(target, lines);
-        return;
+    std::string path = FileListTarget(SCDPath);
+    if (FileExists(path)) {
+        const std::string question = "Overwrite the existed file ? \n" + path;
+        if (MessageBoxA(Handle(), question.c_str(), "Tabulon", MB_YESNO) != IDYES) {
+            // "X:" alone would name the drive's current folder, not its root.
+            SaveDialog1->SetInitialDir(IncludeTrailingBackslash(SCDPath));
+            if (!SaveDialog1->Execute()) return;
+            path = ApplyTextFilterExtension(SaveDialog1->FileName(), SaveDialog1->FilterIndex() == 1);
+        }
     }
-    const std::string question = "Overwrite the existed file ? \n" + target;
-    if (MessageBoxA(Handle(), question.c_str(), "Tabulon", MB_YESNO) == IDYES) {
-        SaveFileList(target, lines);
-        return;
-    }
-    // "X:" alone would name the drive's current folder, not its root.
-    SaveDialog1->SetInitialDir(IncludeTrailingBackslash(SCDPath));
-    if (!SaveDialog1->Execute()) return;
-    SaveFileList(ApplyTextFilterExtension(SaveDialog1->FileName(), SaveDialog1->FilterIndex() == 1), lines);
+    SaveFileList(path, lines);
+    m_fileWritten = true;
 }

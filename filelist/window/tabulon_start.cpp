@@ -12,10 +12,13 @@
 #include "sysutils.h"
 #include "tabulon.h"
 #include "text_resource.h"
+#include "unreadable_folders.h"
 
 namespace {
 
 const char kCaption[] = "Tabulon";
+// A "Generate" run that saved a file list lacking folders it could not read.
+constexpr int kIncompleteListExitCode = 2;
 
 void ErrorBox(const std::string& text) { MessageBoxA(nullptr, text.c_str(), kCaption, MB_OK | MB_ICONERROR); }
 
@@ -150,6 +153,7 @@ void TTabulon::AnalysisFinished() {
     ExpandToLevel(root, StrToInt(edtExpand->Text()));
     btnGenerate->Click();
     btnCompact->Click();
+    ShowUnreadableFolders();
     if (RunMode == TRunMode::Preview) {
         ShowEditing();
         return;
@@ -160,8 +164,9 @@ void TTabulon::AnalysisFinished() {
         EndAfterError(e.what());
         return;
     }
-    // Saved, or not saved because the user said so in the save dialog.
-    m_exitCode = 0;
+    // Saved, or not saved because the user said so in the save dialog; a
+    // saved list that lacks folders says so too.
+    m_exitCode = m_fileWritten && !Dirs->UnreadableFolders.empty() ? kIncompleteListExitCode : 0;
     EndProgram();
 }
 
@@ -177,6 +182,12 @@ void TTabulon::FillTree(std::unique_ptr<DirStructure> structure) {
     tvFileList->Items().BeginUpdate();
     Dirs->FillTreeView(&m_rows, nullptr);
     tvFileList->Items().EndUpdate();
+}
+
+void TTabulon::ShowUnreadableFolders() const {
+    const std::wstring text = UnreadableFoldersMessage(Dirs->UnreadableFolders);
+    // Ownerless, as the analysis's other reports.
+    if (!text.empty()) MessageBoxW(nullptr, text.c_str(), L"Tabulon", MB_OK | MB_ICONWARNING);
 }
 
 void TTabulon::ShowEditing() {
