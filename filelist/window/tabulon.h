@@ -117,6 +117,9 @@ public:
 
     // Saving (tabulon_save.cpp).
     void btnSaveClick(TObject* Sender);
+    // The file the user chooses in the save dialog, the question before an
+    // existing one is replaced answered Yes; "" when cancelled.
+    std::string ChooseOtherTarget();
 
     // The editing controls (tabulon_editing.cpp).
     void btnGenerateClick(TObject* Sender);
