@@ -79,11 +79,11 @@ void DirStructure::ScanSubDirs(DirNode* node) {
     WIN32_FIND_DATAW entry;
     TFindHandle find(FindFirstFileW((widePrefix + L"*").c_str(), &entry));
     if (!find) return;
-    const bool setupReachable = Reachable(prefix + kSetupFileName);
-    bool unreachableSetup = false;
+    node->Seen = {true, false, false};
     do {
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            unreachableSetup = unreachableSetup || (!setupReachable && SameName(entry.cFileName, kSetupFileNameW));
+            if (SameName(entry.cFileName, kSetupFileNameW)) node->Seen.SetupFile = true;
+            if (SameName(entry.cFileName, kLanguageFileNameW)) node->Seen.LanguageFile = true;
             continue;
         }
         if (IsDotEntry(entry.cFileName)) continue;
@@ -100,7 +100,8 @@ void DirStructure::ScanSubDirs(DirNode* node) {
                  HoldsWhatTheAnalysisReads(child->FullPath, false))
             UnreadableFolders.push_back(AnsiToWide(child->FullPath));
     } while (FindNextFileW(find.Get(), &entry));
-    if (unreachableSetup) UnreadableFolders.insert(UnreadableFolders.begin() + reportAt, AnsiToWide(node->FullPath));
+    if (node->Seen.SetupFile && !Reachable(prefix + kSetupFileName))
+        UnreadableFolders.insert(UnreadableFolders.begin() + reportAt, AnsiToWide(node->FullPath));
 }
 
 DirNode* DirStructure::AddChild(const std::string& path, DirNode* parent) {
@@ -188,5 +189,8 @@ DirNode* DirStructure::AddFileChild(const std::string& path) {
         return nullptr;
     }
     DirNode* node = FindNode(folder);
-    return node ? AddChild(path, node) : nullptr;
+    if (!node) return nullptr;
+    DirNode* file = AddChild(path, node);
+    file->Seen.Listed = true;
+    return file;
 }

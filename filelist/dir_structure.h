@@ -13,6 +13,17 @@
 #include "dir_tree_view.h"
 #include "error_reporter.h"
 
+// The two files that the analysis reads in a folder, as the scan saw them,
+// so that it asks for neither when the folder's listing showed it missing.
+struct SeenFiles {
+    // The scan listed the folder, or the node is a file, which holds none.
+    bool Listed = false;
+    bool SetupFile = false;     // "TavoSetup.ini" is there
+    bool LanguageFile = false;  // "English.ini" is there
+    bool MayHoldSetupFile() const { return !Listed || SetupFile; }
+    bool MayHoldLanguageFile() const { return !Listed || LanguageFile; }
+};
+
 struct DirNode {
     std::string FullPath;  // without trailing backslash
     std::string Name;      // the last component of the path
@@ -24,6 +35,7 @@ struct DirNode {
     std::unique_ptr<DescrStruct> Data;
     bool Checked = false;  // listed; a node is in the listing only when all its ancestors are too
     TTreeNode* TreeNode = nullptr;  // the row that shows the node, once the tree view is filled
+    SeenFiles Seen;
 };
 
 class DirStructure {
