@@ -49,6 +49,9 @@ bool PathExists(const std::string& path);
 // left out; with foldersOnly the sub-folders alone. Empty when the folder
 // cannot be listed.
 std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly = false);
+std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly = false);
+// A full path in the form the wide file functions take at any length.
+std::wstring LongForm(const std::wstring& path);
 void RemoveTree(const std::string& path);
 
 // Whether a file's bytes are the expected ones; when not, says where they

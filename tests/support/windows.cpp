@@ -31,6 +31,12 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::wstring WindowTextW(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
 std::string WindowClass(HWND window) {
     char name[256] = "";
     GetClassNameA(window, name, sizeof name);
