@@ -278,4 +278,13 @@ RunResult RunBuiltProgram(const std::string& program, const std::string& argumen
     return RunProgram(Quote(DeliverablesDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
 }
 
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > seconds * 1000) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 }  // namespace testing_support

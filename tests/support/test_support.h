@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,5 +130,9 @@ std::vector<std::string> OutputLines(const std::string& output);
 
 // Quotes one argument for a Windows command line.
 std::string Quote(const std::string& arg);
+
+// Waits, up to `seconds` of real time, until `done` holds: the way a test
+// waits for a state another program or thread brings about.
+bool WaitUntil(const std::function<bool()>& done, double seconds = 10);
 
 }  // namespace testing_support
