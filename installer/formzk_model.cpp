@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/windows_dir.h"
 
 TFormZKModel::TFormZKModel() : tmpIniName("Kocd_tmp.ini"), logIniName("Kocd_log.ini") {
     std::vector<std::string> words = SplitCommandLine(GetCommandLineA());

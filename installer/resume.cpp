@@ -11,7 +11,9 @@
 #include "registry.h"
 #include "sysutils.h"
 #include "task_scheduler.h"
-#include "util/system_helpers.h"
+#include "util/os_version.h"
+#include "util/reboot.h"
+#include "util/windows_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "language.h"
 #include "registry.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/reboot.h"
 
 namespace {
 

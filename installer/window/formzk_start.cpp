@@ -9,7 +9,7 @@
 #include "registry.h"
 #include "seams.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/text_split.h"
 
 TFormZK* FormZK = nullptr;
 

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "gdi.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/reboot.h"
 
 namespace {
 
@@ -38,11 +39,8 @@ bool ReadColorBits(const std::string& text, int& bits) {
 int DesktopColorBits() {
     int bits = 0;
     if (ReadColorBits(Environment("DORVANE_TEST_COLOR_BITS"), bits)) return bits;
-    HWND desktop = GetDesktopWindow();
-    HDC dc = GetDC(desktop);
-    bits = GetDeviceCaps(dc, BITSPIXEL);
-    ReleaseDC(desktop, dc);
-    return bits;
+    TWindowDC desktop(GetDesktopWindow());
+    return GetDeviceCaps(desktop.Get(), BITSPIXEL);
 }
 
 void InstallRebootRecorder() {

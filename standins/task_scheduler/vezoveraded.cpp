@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "handles.h"
 #include "standin_support.h"
 
 namespace {
@@ -20,11 +21,11 @@ HMODULE self = nullptr;
 
 const char kDefaultStore[] = "HKEY_CURRENT_USER\\Software\\TAVO\\Scheduled Tasks";
 
-bool OpenStore(HKEY& key, standin::RegistryPlace& place) {
+bool OpenStore(TRegKey& key, standin::RegistryPlace& place) {
     const std::string store = standin::ScriptValue(standin::ScriptPath(self), "Tasks", "Key", kDefaultStore);
     if (!standin::ParseRegistryPlace(store, place)) return false;
     return RegCreateKeyExW(place.root, standin::Wide(place.subKey).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | place.view,
-                           nullptr, &key, nullptr) == ERROR_SUCCESS;
+                           nullptr, key.Receive(), nullptr) == ERROR_SUCCESS;
 }
 
 LONG SetText(HKEY key, const wchar_t* name, const wchar_t* text) {
@@ -38,26 +39,24 @@ LONG SetText(HKEY key, const wchar_t* name, const wchar_t* text) {
 extern "C" {
 
 int __stdcall RegisterScheduledTask(const wchar_t* taskName, const wchar_t* program, const wchar_t* arguments) {
-    HKEY store;
+    TRegKey store;
     standin::RegistryPlace place;
     if (!taskName || !OpenStore(store, place)) return ERROR_INVALID_PARAMETER;
-    HKEY task;
-    LONG result = RegCreateKeyExW(store, taskName, 0, nullptr, 0, KEY_ALL_ACCESS | place.view, nullptr, &task, nullptr);
-    RegCloseKey(store);
+    TRegKey task;
+    LONG result = RegCreateKeyExW(store.Get(), taskName, 0, nullptr, 0, KEY_ALL_ACCESS | place.view, nullptr,
+                                  task.Receive(), nullptr);
+    store.Close();
     if (result != ERROR_SUCCESS) return result;
-    result = SetText(task, L"Program", program);
-    if (result == ERROR_SUCCESS) result = SetText(task, L"Arguments", arguments);
-    RegCloseKey(task);
+    result = SetText(task.Get(), L"Program", program);
+    if (result == ERROR_SUCCESS) result = SetText(task.Get(), L"Arguments", arguments);
     return result;
 }
 
 int __stdcall DeleteScheduleTask(const wchar_t* taskName) {
-    HKEY store;
+    TRegKey store;
     standin::RegistryPlace place;
     if (!taskName || !OpenStore(store, place)) return ERROR_INVALID_PARAMETER;
-    const LONG result = RegDeleteTreeW(store, taskName);
-    RegCloseKey(store);
-    return result;
+    return RegDeleteTreeW(store.Get(), taskName);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {

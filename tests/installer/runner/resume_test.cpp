@@ -12,7 +12,8 @@
 #include "runner_support.h"
 #include "sysutils.h"
 #include "task_scheduler.h"
-#include "util/system_helpers.h"
+#include "util/os_version.h"
+#include "util/windows_dir.h"
 
 using testing_support::CatalogueBuilder;
 using testing_support::ClearRunOnceValue;
