@@ -48,7 +48,7 @@ wine_session_begin() {
     wineserver -w
   fi
   wine_cdrom_drives
-  wine_font_replacements
+  wine_windows_fonts
   if [ -z "${DISPLAY:-}" ]; then
     local n=$((90 + RANDOM % 400))
     while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done

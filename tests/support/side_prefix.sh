@@ -16,7 +16,7 @@ side_prefix_setup() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
-  wine_font_replacements
+  wine_windows_fonts
 }
 
 # The services start with their output going nowhere: started later by a
