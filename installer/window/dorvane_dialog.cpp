@@ -189,9 +189,9 @@ void TDorvaneDialog::imgYesClick(TObject* Sender) {
     } else if (name == "imgOK") {
         Hide();
         SetModalResult(mrOk);
-        Choose(!configMode              ? DialogChoice::acknowledged
-               : rbConfig1->Checked() ? DialogChoice::installAll
-                                      : DialogChoice::customise);
+        DialogChoice choice = DialogChoice::acknowledged;
+        if (configMode) choice = rbConfig1->Checked() ? DialogChoice::installAll : DialogChoice::customise;
+        Choose(choice);
     } else if (name == "imgNo") {
         SetModalResult(mrNo);
     } else {
