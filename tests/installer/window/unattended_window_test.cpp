@@ -13,13 +13,14 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// How long the boxes wait here instead of a minute.
-const char kBoxSpanMs[] = "4000";
+// How long the boxes wait here instead of a minute: long enough for a test
+// on a busy machine to read the box while it shows.
+const char kBoxSpanMs[] = "10000";
 
 class Unattended : public DorvaneTest {
 protected:
-    std::unique_ptr<Dorvane> StartWithSpan(const std::string& arguments) {
-        return Start(arguments, {{"DORVANE_TEST_UNATTENDED_BOX_MS", kBoxSpanMs}});
+    std::unique_ptr<Dorvane> StartWithSpan(const std::string& arguments, const char* spanMs = kBoxSpanMs) {
+        return Start(arguments, {{"DORVANE_TEST_UNATTENDED_BOX_MS", spanMs}});
     }
     // An old installed version too long for the run log: GO cannot write it.
     void InstalledBeyondTheLog(int n) {
@@ -100,12 +101,12 @@ TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {
     Item(1);
     InstalledBeyondTheLog(1);
     Item(2, "2.0", {{"SoftwareType", "5"}});  // the list shows at once
-    auto dorvane = StartWithSpan("00");
+    auto dorvane = StartWithSpan("00", "1000");
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     dorvane->Click("FormZK", "imgGo");
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "Unable to write to " + LogPath());
-    // Longer than an unattended box waits here.
-    Sleep(3 * std::stoi(kBoxSpanMs));
+    // Longer than an unattended box would wait.
+    Sleep(3000);
     EXPECT_EQ(dorvane->Get("msgDialog.Visible"), "True");
     dorvane->Answer("imgOK");
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
