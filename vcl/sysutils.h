@@ -76,7 +76,6 @@ std::wstring AnsiToWide(const std::string& text);
 // file. A name that cannot be searched (a bad path, a folder without the right
 // to list it) gives false.
 bool FileExists(const std::string& path);
-bool DirectoryExists(const std::string& path);
 // Clears the read-only attribute of a file or folder and keeps every other one;
 // false when the attributes cannot be read or changed.
 bool ClearReadOnly(const std::string& path);

@@ -20,9 +20,6 @@ void MakeFolders(const std::string& path) {
     }
 }
 
-// The path as the wide functions take it at any length.
-std::wstring LongForm(const std::wstring& path) { return L"\\\\?\\" + path; }
-
 void MakeFolders(const std::wstring& path) {
     for (size_t p = path.find(L'\\', 3); ; p = path.find(L'\\', p + 1)) {
         const std::wstring prefix = LongForm(path.substr(0, p));
@@ -63,33 +60,6 @@ const FixtureCD& FixtureCD::File(const std::wstring& relative, const std::string
     if (!file || !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
         throw std::runtime_error("cannot write a file of " + std::to_string(path.size()) + " characters");
     return *this;
-}
-
-std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry;
-    TFindHandle find(FindFirstFileW((LongForm(folder) + L"\\*").c_str(), &entry));
-    if (!find) return names;
-    do {
-        const std::wstring name = entry.cFileName;
-        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
-        if (name != L"." && name != L".." && (isFolder || !foldersOnly)) names.push_back(name);
-    } while (FindNextFileW(find.Get(), &entry));
-    return names;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = entry.cFileName;
-        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
-        if (name != "." && name != ".." && (isFolder || !foldersOnly)) names.push_back(name);
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    return names;
 }
 
 std::string CRLF(const std::vector<std::string>& lines) {

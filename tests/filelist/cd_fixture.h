@@ -47,11 +47,6 @@ private:
     std::string m_root;
 };
 
-// The names in a folder in the order the system lists them, "." and ".."
-// left out; with foldersOnly the sub-folders alone.
-std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly = false);
-std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly = false);
-
 // The lines joined by CR LF, with one after the last.
 std::string CRLF(const std::vector<std::string>& lines);
 
