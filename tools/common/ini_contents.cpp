@@ -1,0 +1,85 @@
+#include "ini_contents.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "profile.h"
+#include "profile_list.h"
+#include "sysutils.h"
+
+namespace {
+
+// The profile functions match names without regard to case, in the system
+// code page.
+std::string MatchForm(std::string name) {
+    if (!name.empty()) CharUpperBuffA(&name[0], static_cast<DWORD>(name.size()));
+    return name;
+}
+
+// One buffer for all the lists of a walk, kept at its grown size, so that a
+// list costs one platform call: under Wine each call reads the whole file
+// again while it was changed in the last two seconds, as a copy just written
+// is.
+class ListReader {
+public:
+    // The entries of the list that read(buffer, size) has the platform put
+    // into the buffer.
+    template <typename Read>
+    std::vector<std::string> Entries(Read read) {
+        const ProfileListReply reply = ReadProfileList(
+            static_cast<std::uint32_t>(m_buffer.size()),
+            [this](std::uint32_t size) {
+                if (size != m_buffer.size()) m_buffer.assign(size, '\0');
+                return m_buffer.data();
+            },
+            read);
+        return SplitNulSeparated(m_buffer.data(), reply.length);
+    }
+
+private:
+    std::vector<char> m_buffer = std::vector<char>(65536);
+};
+
+}  // namespace
+
+bool WalkIniFile(const std::string& file, const std::function<bool(const std::string& name)>& onSection,
+                 const std::function<bool(const std::string& section, const std::string& key,
+                                          const std::string& value)>& onEntry) {
+    ListReader reader;
+    const std::vector<std::string> names = reader.Entries([&file](char* buffer, std::uint32_t size) {
+        return GetPrivateProfileSectionNamesA(buffer, size, file.c_str());
+    });
+    for (const std::string& name : names) {
+        if (!ProfileCanStore(name) || !onSection(name)) return false;
+        const std::vector<std::string> entries = reader.Entries([&](char* buffer, std::uint32_t size) {
+            return GetPrivateProfileSectionA(name.c_str(), buffer, size, file.c_str());
+        });
+        for (const std::string& entry : entries) {
+            // Split as the enumerators split an entry, at its first "=".
+            const std::string::size_type equals = entry.find('=');
+            const std::string key = entry.substr(0, equals);
+            const std::string value = equals == std::string::npos ? std::string() : entry.substr(equals + 1);
+            if (!onEntry(name, key, value)) return false;
+        }
+    }
+    return true;
+}
+
+bool IniContents::Read(const std::string& file) {
+    return WalkIniFile(
+        file,
+        [this](const std::string& name) {
+            m_sections.emplace(MatchForm(name), std::map<std::string, std::string>());
+            return true;
+        },
+        [this](const std::string& section, const std::string& key, const std::string& value) {
+            m_sections[MatchForm(section)].emplace(MatchForm(key), ProfileReadForm(value));
+            return true;
+        });
+}
+
+void IniContents::Set(const std::string& section, const std::string& key, const std::string& value) {
+    m_sections[MatchForm(section)][MatchForm(key)] = ProfileReadForm(value);
+}
