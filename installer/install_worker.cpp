@@ -10,7 +10,7 @@
 #include "formzk_model.h"
 #include "language.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/normalize_path.h"
 
 namespace {
 

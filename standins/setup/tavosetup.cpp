@@ -24,6 +24,9 @@
 //                                               to that thread
 //   broadcast|<message name>                    posted to every top-level window
 //   send|<message name>                         sent to every top-level window
+//   wait-for-file|<path>|<ms>                   waits until the file exists, at
+//                                               most that long (then the step
+//                                               fails and the next one runs)
 //
 // Registry paths are written as the catalogue writes them: "HKLM\..." or
 // "HKEY_LOCAL_MACHINE\...", in the 64-bit view unless they name WOW6432NODE.
@@ -35,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "handles.h"
 #include "standin_support.h"
 #include "sysutils.h"
 
@@ -83,38 +87,37 @@ const char* Section(const std::string& arguments) {
     return "Interactive";
 }
 
-bool OpenPlace(const std::string& path, bool create, HKEY& key) {
+bool OpenPlace(const std::string& path, bool create, TRegKey& key) {
     standin::RegistryPlace place;
     if (!standin::ParseRegistryPlace(path, place)) return false;
     const REGSAM access = KEY_ALL_ACCESS | place.view;
-    LONG result = create ? RegCreateKeyExA(place.root, place.subKey.c_str(), 0, nullptr, 0, access, nullptr, &key,
-                                           nullptr)
-                         : RegOpenKeyExA(place.root, place.subKey.c_str(), 0, access, &key);
+    LONG result = create ? RegCreateKeyExA(place.root, place.subKey.c_str(), 0, nullptr, 0, access, nullptr,
+                                           key.Receive(), nullptr)
+                         : RegOpenKeyExA(place.root, place.subKey.c_str(), 0, access, key.Receive());
     return result == ERROR_SUCCESS;
 }
 
 bool SetValue(const std::vector<std::string>& f) {
     if (f.size() < 5) return false;
-    HKEY key;
+    TRegKey key;
     if (!OpenPlace(f[1], true, key)) return false;
     LONG result;
     if (f[3] == "dword") {
         const DWORD number = static_cast<DWORD>(std::strtoul(f[4].c_str(), nullptr, 0));
-        result = RegSetValueExA(key, f[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+        result = RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                                sizeof number);
     } else {
-        result = RegSetValueExA(key, f[2].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(f[4].c_str()),
+        result = RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(f[4].c_str()),
                                 static_cast<DWORD>(f[4].size() + 1));
     }
-    RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }
 
 bool DeleteValue(const std::vector<std::string>& f) {
     if (f.size() < 3) return false;
-    HKEY key;
+    TRegKey key;
     if (!OpenPlace(f[1], false, key)) return true;  // nothing to delete
-    RegDeleteValueA(key, f[2].c_str());
-    RegCloseKey(key);
+    RegDeleteValueA(key.Get(), f[2].c_str());
     return true;
 }
 
@@ -124,24 +127,23 @@ bool DeleteKey(const std::vector<std::string>& f) {
     const size_t slash = place.subKey.rfind('\\');
     const std::string parentPath = slash == std::string::npos ? std::string() : place.subKey.substr(0, slash);
     const std::string name = slash == std::string::npos ? place.subKey : place.subKey.substr(slash + 1);
-    HKEY parent;
-    if (RegOpenKeyExA(place.root, parentPath.c_str(), 0, KEY_ALL_ACCESS | place.view, &parent) != ERROR_SUCCESS)
+    TRegKey parent;
+    if (RegOpenKeyExA(place.root, parentPath.c_str(), 0, KEY_ALL_ACCESS | place.view, parent.Receive()) !=
+        ERROR_SUCCESS)
         return true;
-    RegDeleteTreeA(parent, name.c_str());
-    RegCloseKey(parent);
+    RegDeleteTreeA(parent.Get(), name.c_str());
     return true;
 }
 
 // Where setups leave it, in the view a 32-bit setup writes without asking.
 bool SetRebootMarker() {
-    HKEY key;
+    TRegKey key;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce", 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+                        KEY_SET_VALUE, nullptr, key.Receive(), nullptr) != ERROR_SUCCESS)
         return false;
     const char command[] = "TavoSetup.exe -update";
     const LONG result =
-        RegSetValueExA(key, "OBLU_UPDATE", 0, REG_SZ, reinterpret_cast<const BYTE*>(command), sizeof command);
-    RegCloseKey(key);
+        RegSetValueExA(key.Get(), "OBLU_UPDATE", 0, REG_SZ, reinterpret_cast<const BYTE*>(command), sizeof command);
     return result == ERROR_SUCCESS;
 }
 
@@ -171,6 +173,20 @@ bool ShowWindowFor(const std::vector<std::string>& f) {
     return true;
 }
 
+// A test holds the setup here until it has looked at what it needs, and
+// releases it by making the file; the limit keeps a failed test from leaving
+// the setup behind for good.
+bool WaitForFile(const std::vector<std::string>& f) {
+    if (f.size() < 3) return false;
+    const DWORD limit = std::strtoul(f[2].c_str(), nullptr, 10);
+    const DWORD start = GetTickCount();
+    while (GetFileAttributesA(f[1].c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount() - start >= limit) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 bool RunStep(const std::string& step) {
     const std::vector<std::string> f = Fields(step);
     const std::string& what = f[0];
@@ -183,6 +199,7 @@ bool RunStep(const std::string& step) {
     if (what == "delete-key") return DeleteKey(f);
     if (what == "reboot-marker") return SetRebootMarker();
     if (what == "window") return ShowWindowFor(f);
+    if (what == "wait-for-file") return WaitForFile(f);
     if (what == "post" && f.size() >= 3)
         return PostThreadMessageA(std::strtoul(f[2].c_str(), nullptr, 10), RegisterWindowMessageA(f[1].c_str()), 0, 0);
     if (what == "broadcast" && f.size() >= 2)

@@ -41,26 +41,41 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() { RemoveTree(m_path); }
 
-void RemoveTree(const std::string& path) {
-    std::string dir = path;
-    if (!dir.empty() && dir.back() == '\\') dir.pop_back();
-    WIN32_FIND_DATAA fd;
-    TFindHandle search(FindFirstFileA((dir + "\\*").c_str(), &fd));
-    if (search) {
-        do {
-            std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string child = dir + "\\" + name;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveTree(child);
-            } else {
-                ClearReadOnly(child);
-                DeleteFileA(child.c_str());
-            }
-        } while (FindNextFileA(search.Get(), &fd));
+namespace {
+
+// `dir` in the form the wide functions take at any length ("\\?\" and a
+// full path), so that long paths and names the code page cannot hold go too.
+void RemoveLongTree(const std::wstring& dir) {
+    {
+        WIN32_FIND_DATAW fd;
+        TFindHandle search(FindFirstFileW((dir + L"\\*").c_str(), &fd));
+        if (search) {
+            do {
+                const std::wstring name = fd.cFileName;
+                if (name == L"." || name == L"..") continue;
+                const std::wstring child = dir + L"\\" + name;
+                if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    RemoveLongTree(child);
+                } else {
+                    SetFileAttributesW(child.c_str(), fd.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+                    DeleteFileW(child.c_str());
+                }
+            } while (FindNextFileW(search.Get(), &fd));
+        }
     }
-    ClearReadOnly(dir);
-    RemoveDirectoryA(dir.c_str());
+    const DWORD attributes = GetFileAttributesW(dir.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(dir.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    RemoveDirectoryW(dir.c_str());
+}
+
+}  // namespace
+
+void RemoveTree(const std::string& path) {
+    const std::wstring wide = AnsiToWide(path);
+    std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr));
+    while (!full.empty() && full.back() == L'\\') full.pop_back();
+    if (!full.empty()) RemoveLongTree(LongForm(full));
 }
 
 void WriteFileBytes(const std::string& path, const std::string& data) {
@@ -100,6 +115,21 @@ std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOn
     } while (FindNextFileA(search.Get(), &entry));
     return names;
 }
+
+std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    TFindHandle search(FindFirstFileW((LongForm(folder) + L"\\*").c_str(), &entry));
+    if (!search) return names;
+    do {
+        const std::wstring name = entry.cFileName;
+        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        if (name != L"." && name != L".." && (isFolder || !foldersOnly)) names.push_back(name);
+    } while (FindNextFileW(search.Get(), &entry));
+    return names;
+}
+
+std::wstring LongForm(const std::wstring& path) { return L"\\\\?\\" + path; }
 
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
     if (actual == expected) return ::testing::AssertionSuccess();
@@ -246,6 +276,15 @@ std::vector<std::string> OutputLines(const std::string& output) {
 
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& workDir) {
     return RunProgram(Quote(DeliverablesDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > seconds * 1000) return false;
+        Sleep(10);
+    }
+    return true;
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ bool PathExists(const std::string& path);
 // left out; with foldersOnly the sub-folders alone. Empty when the folder
 // cannot be listed.
 std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly = false);
+std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly = false);
+// A full path in the form the wide file functions take at any length.
+std::wstring LongForm(const std::wstring& path);
 void RemoveTree(const std::string& path);
 
 // Whether a file's bytes are the expected ones; when not, says where they
@@ -126,5 +130,9 @@ std::vector<std::string> OutputLines(const std::string& output);
 
 // Quotes one argument for a Windows command line.
 std::string Quote(const std::string& arg);
+
+// Waits, up to `seconds` of real time, until `done` holds: the way a test
+// waits for a state another program or thread brings about.
+bool WaitUntil(const std::function<bool()>& done, double seconds = 10);
 
 }  // namespace testing_support

@@ -14,7 +14,7 @@
 #include "catalogue_builder.h"
 #include "handles.h"
 #include "support/test_support.h"
-#include "util/system_helpers.h"
+#include "util/reboot.h"
 #include "wait_clock.h"
 
 namespace testing_support {
@@ -145,8 +145,5 @@ public:
 private:
     ExitWindowsCall m_previous;
 };
-
-// Waits, up to `seconds` of real time, until `done` holds.
-bool WaitUntil(const std::function<bool()>& done, double seconds = 10);
 
 }  // namespace testing_support
