@@ -3,23 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "handles.h"
-
-namespace {
-
-bool StartsWithByteOrderMark(const char* data, DWORD size) {
-    static const char* const kMarks[] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
-    for (const char* mark : kMarks) {
-        const DWORD length = static_cast<DWORD>(std::strlen(mark));
-        if (size >= length && std::memcmp(data, mark, length) == 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 bool IsProfileText(const std::string& path) {
     THandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -30,7 +16,7 @@ bool IsProfileText(const std::string& path) {
         DWORD got = 0;
         if (!ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) return false;
         if (got == 0) return true;
-        if (first && StartsWithByteOrderMark(buffer.data(), got)) return true;
+        if (first && got >= 2 && buffer[0] == '\xFF' && buffer[1] == '\xFE') return true;
         if (std::find(buffer.data(), buffer.data() + got, '\0') != buffer.data() + got) return false;
     }
 }
