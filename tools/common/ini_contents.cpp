@@ -11,9 +11,15 @@
 
 namespace {
 
-// The profile functions match names without regard to case, in the system
-// code page.
-std::string MatchForm(std::string name) {
+// The forms in which names are compared: the ASCII letters in upper case, or
+// every letter of the system code page.
+std::string AsciiUpper(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+std::string LetterUpper(std::string name) {
     if (!name.empty()) CharUpperBuffA(&name[0], static_cast<DWORD>(name.size()));
     return name;
 }
@@ -71,15 +77,19 @@ bool IniContents::Read(const std::string& file) {
     return WalkIniFile(
         file,
         [this](const std::string& name) {
-            m_sections.emplace(MatchForm(name), std::map<std::string, std::string>());
+            m_asciiMatched[AsciiUpper(name)];
+            m_letterMatched[LetterUpper(name)];
             return true;
         },
         [this](const std::string& section, const std::string& key, const std::string& value) {
-            m_sections[MatchForm(section)].emplace(MatchForm(key), ProfileReadForm(value));
+            // Of equal keys the first is the one read.
+            m_asciiMatched[AsciiUpper(section)].emplace(AsciiUpper(key), ProfileReadForm(value));
+            m_letterMatched[LetterUpper(section)].emplace(LetterUpper(key), ProfileReadForm(value));
             return true;
         });
 }
 
 void IniContents::Set(const std::string& section, const std::string& key, const std::string& value) {
-    m_sections[MatchForm(section)][MatchForm(key)] = ProfileReadForm(value);
+    m_asciiMatched[AsciiUpper(section)][AsciiUpper(key)] = ProfileReadForm(value);
+    m_letterMatched[LetterUpper(section)][LetterUpper(key)] = ProfileReadForm(value);
 }

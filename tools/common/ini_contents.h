@@ -20,7 +20,9 @@ bool WalkIniFile(const std::string& file, const std::function<bool(const std::st
 // back: section names and keys match without regard to case, and of several
 // equal ones the first counts; values are kept in their read form
 // (ProfileReadForm), so that a value written and the one read back compare
-// equal.
+// equal. Which letters count as one letter in two cases differs: Wine's
+// profile functions match the ASCII letters so, Windows' all letters of the
+// code page. The contents are kept for both ways of matching.
 class IniContents {
 public:
     // Adds the sections and values of file. False when it cannot be walked
@@ -30,10 +32,15 @@ public:
     // matching key is replaced, or the key (and its section) added.
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
-    bool operator==(const IniContents& other) const { return m_sections == other.m_sections; }
-    bool operator!=(const IniContents& other) const { return !(*this == other); }
+    // True when the two hold the same under one of the two ways of matching
+    // names.
+    bool Agrees(const IniContents& other) const {
+        return m_asciiMatched == other.m_asciiMatched || m_letterMatched == other.m_letterMatched;
+    }
 
 private:
-    // Keys in the form the profile functions match them by.
-    std::map<std::string, std::map<std::string, std::string>> m_sections;
+    using Sections = std::map<std::string, std::map<std::string, std::string>>;
+    // Keyed by names in the form each way of matching compares them in.
+    Sections m_asciiMatched;
+    Sections m_letterMatched;
 };

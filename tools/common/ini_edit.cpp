@@ -42,7 +42,7 @@ private:
 bool HoldsExactly(const std::string& copyPath, const IniContents& expected) {
     BackdatedForReading backdated(copyPath);
     IniContents written;
-    return written.Read(copyPath) && written == expected;
+    return written.Read(copyPath) && written.Agrees(expected);
 }
 
 }  // namespace

@@ -108,6 +108,27 @@ TEST_F(GrafterRun, KeyTwiceInTheSourceEndsWithItsLaterValue) {
     EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=second", "other=1"));
 }
 
+// Names match without regard to case as the profile functions match them:
+// the ASCII letters on every platform, the other letters of the code page on
+// Windows but not under Wine. Either way the merge is done and checked.
+TEST_F(GrafterRun, NamesInAnotherCaseAreMergedAsThePlatformMatchesThem) {
+    const struct {
+        const char* name;
+        const char* section;
+        const char* key;
+    } cases[] = {{"ASCII letters", "s", "K"}, {"letters beyond ASCII", "\xC9T\xC9", "CAF\xC9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(source, std::string("[") + c.section + "]\r\n" + c.key + "=new\r\n");
+        WriteFileBytes(target, "[S]\r\nk=old\r\n[\xE9t\xE9]\r\ncaf\xE9=old\r\nother=1\r\n");
+        RunResult r = Grafter(Files());
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        EXPECT_EQ(ProfileValue(target, c.section, c.key, 3), "new");
+        EXPECT_EQ(ProfileValue(target, "\xE9t\xE9", "other", 1), "1");
+        EXPECT_THAT(FolderEntries(dir.Path()), UnorderedElementsAre("source.ini", "target.ini"));
+    }
+}
+
 TEST_F(GrafterRun, ReadOnlyTargetIsMadeWritableAndMergedInto) {
     WriteFileBytes(source, "[S]\r\nk=new\r\n");
     WriteFileBytes(target, "[S]\r\nk=old\r\n");
