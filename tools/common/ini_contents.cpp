@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,19 +11,6 @@
 #include "sysutils.h"
 
 namespace {
-
-// The forms in which names are compared: the ASCII letters in upper case, or
-// every letter of the system code page.
-std::string AsciiUpper(std::string name) {
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return name;
-}
-
-std::string LetterUpper(std::string name) {
-    if (!name.empty()) CharUpperBuffA(&name[0], static_cast<DWORD>(name.size()));
-    return name;
-}
 
 // One buffer for all the lists of a walk, kept at its grown size, so that a
 // list costs one platform call: under Wine each call reads the whole file
@@ -73,23 +61,66 @@ bool WalkIniFile(const std::string& file, const std::function<bool(const std::st
     return true;
 }
 
+std::string ProfileNameForm(std::string name) {
+    if (!name.empty()) CharUpperBuffA(&name[0], static_cast<DWORD>(name.size()));
+    return name;
+}
+
+std::string IniContents::AsciiNameForm(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
 bool IniContents::Read(const std::string& file) {
     return WalkIniFile(
         file,
         [this](const std::string& name) {
-            m_asciiMatched[AsciiUpper(name)];
-            m_letterMatched[LetterUpper(name)];
+            m_asciiMatched.AddSection(name);
+            m_letterMatched.AddSection(name);
             return true;
         },
-        [this](const std::string& section, const std::string& key, const std::string& value) {
-            // Of equal keys the first is the one read.
-            m_asciiMatched[AsciiUpper(section)].emplace(AsciiUpper(key), ProfileReadForm(value));
-            m_letterMatched[LetterUpper(section)].emplace(LetterUpper(key), ProfileReadForm(value));
+        [this](const std::string&, const std::string& key, const std::string& value) {
+            m_asciiMatched.AddEntry(key, value);
+            m_letterMatched.AddEntry(key, value);
             return true;
         });
 }
 
 void IniContents::Set(const std::string& section, const std::string& key, const std::string& value) {
-    m_asciiMatched[AsciiUpper(section)][AsciiUpper(key)] = ProfileReadForm(value);
-    m_letterMatched[LetterUpper(section)][LetterUpper(key)] = ProfileReadForm(value);
+    m_asciiMatched.Set(section, key, value);
+    m_letterMatched.Set(section, key, value);
+}
+
+void IniContents::Matched::AddSection(const std::string& name) { m_sections.emplace_back(m_form(name), Entries()); }
+
+void IniContents::Matched::AddEntry(const std::string& key, const std::string& value) {
+    m_sections.back().second.emplace_back(m_form(key), ProfileReadForm(value));
+}
+
+void IniContents::Matched::Set(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string sectionForm = m_form(section);
+    const std::string keyForm = m_form(key);
+    bool found = false;
+    // A name that repeats reads as the first section of that name each time.
+    for (auto& [name, entries] : m_sections) {
+        if (name != sectionForm) continue;
+        found = true;
+        auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == keyForm; });
+        if (entry != entries.end())
+            entry->second = ProfileReadForm(value);
+        else
+            entries.emplace_back(keyForm, ProfileReadForm(value));
+    }
+    if (!found) m_sections.emplace_back(sectionForm, Entries{{keyForm, ProfileReadForm(value)}});
+}
+
+bool IniContents::Matched::SameAs(const Matched& other) const {
+    // Where the platform puts what it adds is its own affair.
+    auto sorted = [](std::vector<std::pair<std::string, Entries>> sections) {
+        for (auto& section : sections) std::sort(section.second.begin(), section.second.end());
+        std::sort(sections.begin(), sections.end());
+        return sections;
+    };
+    return sorted(m_sections) == sorted(other.m_sections);
 }

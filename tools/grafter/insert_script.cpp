@@ -1,5 +1,7 @@
 #include "insert_script.h"
 
+#include <set>
+
 #include "profile.h"
 
 bool InsertScript(lumo::IniAccess& source, lumo::IniAccess& target) {
@@ -36,8 +38,12 @@ bool InsertScriptInto(const std::string& source, const std::string& target) {
 }
 
 bool ExpectScript(const std::string& source, IniContents& expected) {
+    std::set<std::string> sections;
     return WalkIniFile(
-        source, [](const std::string&) { return true; },
+        source,
+        // The entries of a section whose name stands before are never read:
+        // the profile functions give those of the first section of the name.
+        [&sections](const std::string& name) { return sections.insert(ProfileNameForm(name)).second; },
         [&expected](const std::string& section, const std::string& key, const std::string& value) {
             if (!ProfileCanStore(key) || !ProfileCanStore(value)) return false;
             expected.Set(section, key, value);

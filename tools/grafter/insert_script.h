@@ -22,5 +22,7 @@ bool InsertScriptInto(const std::string& source, const std::string& target);
 
 // Sets in expected what InsertScript writes from the file source. False when
 // the script cannot be inserted whole: a section name, key or value longer
-// than the profile functions store whole (ProfileCanStore).
+// than the profile functions store whole (ProfileCanStore), or a section name
+// that stands twice (without regard to case), whose second section the
+// profile functions never read.
 bool ExpectScript(const std::string& source, IniContents& expected);

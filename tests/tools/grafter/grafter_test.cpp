@@ -223,6 +223,19 @@ TEST_F(GrafterRun, SectionKeyOrValueTooLongToStoreWholeIsRefusedBeforeAnythingIs
     }
 }
 
+// The profile functions give the entries of the first section of a name, so
+// those of a later section of that name would never reach the target: such a
+// source is refused, and the target stays as it was.
+TEST_F(GrafterRun, SourceWithASectionNameTwiceIsRefused) {
+    const std::string targetText = "[T]\r\nt=1\r\n";
+    for (const char* second : {"S", "s"}) {
+        SCOPED_TRACE(second);
+        WriteFileBytes(source, std::string("[S]\r\na=1\r\n[Other]\r\no=1\r\n[") + second + "]\r\nb=2\r\n");
+        WriteFileBytes(target, targetText);
+        ExpectFailed(Grafter(Files()), "Insert script error!!", targetText);
+    }
+}
+
 // A target whose section name the profile functions cannot be asked for
 // cannot be read whole, so a change to it could not be checked: it is a file
 // the tool cannot open, and it stays as it was.
