@@ -17,7 +17,8 @@ public:
     // folder (the system's temporary-file name, which needs a folder of at
     // most MAX_PATH - 14 characters), holding the target's bytes and its
     // attributes less read-only. False when it cannot be made (a folder too
-    // long or not writable, a full disk); nothing is left behind then.
+    // long or not writable, a full disk); what was made of it goes with the
+    // object.
     bool Begin();
     // The copy's full path, once Begin has made it.
     const std::string& CopyPath() const { return m_copy; }
