@@ -171,6 +171,7 @@ std::string SwapBytePairs(std::string bytes) {
 std::vector<NamedBytes> MisreadForms(const std::string& text) {
     return {{"UTF-16 LE", ToUtf16Le(text)},
             {"UTF-16 BE", SwapBytePairs(ToUtf16Le(text))},
+            {"UTF-16 BE with a byte-order mark", "\xFE\xFF" + SwapBytePairs(ToUtf16Le(text))},
             {"ANSI with a NUL byte", text + std::string(1, '\0') + "[After]\r\nk=v\r\n"}};
 }
 

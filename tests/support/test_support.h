@@ -71,8 +71,9 @@ struct NamedBytes {
     std::string bytes;
 };
 // The forms of an INI text (ANSI) that the profile functions misread as ANSI
-// text: UTF-16 LE and UTF-16 BE without a byte-order mark, and the text with
-// a NUL byte and more lines after it.
+// text: UTF-16 LE and UTF-16 BE without a byte-order mark, UTF-16 BE with
+// one (Windows takes only LE for UTF-16), and the text with a NUL byte and
+// more lines after it.
 std::vector<NamedBytes> MisreadForms(const std::string& text);
 
 // A text in each of the three places of an INI entry, the other two plain:
