@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 inline double Now() {
     LARGE_INTEGER count, frequency;
@@ -21,8 +22,16 @@ inline double Elapsed(const std::function<void()>& run) {
     return Now() - start;
 }
 
-inline double BestTime(const std::function<void()>& run, int rounds) {
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round) best = std::min(best, Elapsed(run));
+// The best time of each of `sides` (in their order) over `rounds` rounds. The
+// sides take turns: each round runs every side once, and the side that starts
+// moves on by one from round to round, so that neither the caches one side
+// warms for the next nor a busy moment of the machine favour one of them.
+inline std::vector<double> BestTimesInTurns(const std::vector<std::function<void()>>& sides, int rounds) {
+    std::vector<double> best(sides.size(), 1e300);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t k = 0; k < sides.size(); ++k) {
+            const size_t side = (round + k) % sides.size();
+            best[side] = std::min(best[side], Elapsed(sides[side]));
+        }
     return best;
 }

@@ -1,7 +1,8 @@
 // Times the catalogue reader and the installed-state detection on a catalogue
 // of 500 items, each with two existence and two version checks across the
 // registry, files and devices, against the same profile, registry, file and
-// device calls made directly.
+// device calls made directly. The two sides take turns, so that they see the
+// same caches.
 #include <windows.h>
 #include <setupapi.h>
 
@@ -13,13 +14,15 @@
 #include <vector>
 
 #include "bench_clock.h"
-#include "windowless_model.h"
+#include "device_info_set.h"
+#include "handles.h"
 #include "sysutils.h"
+#include "windowless_model.h"
 
 namespace {
 
 const int kItems = 500;
-const int kRounds = 3;
+const int kRounds = 5;
 const char kCatalogue[] = "Kocd_bench.ini";
 const char kBenchKey[] = "Software\\TAVOBench";
 const REGSAM kCheckAccess = KEY_ALL_ACCESS | KEY_WOW64_64KEY;
@@ -93,25 +96,23 @@ std::string CatalogueText(const std::vector<BenchItem>& items) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& data) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    THandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
     DWORD written = 0;
-    BOOL ok = data.empty() || WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
-    CloseHandle(h);
-    return ok && written == data.size();
+    const bool ok = data.empty() || WriteFile(file.Get(), data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
+    return ok && written == data.size() && file.Close();
 }
 
 void SetUpMachine(int items, const std::string& folder) {
     for (int n = 1; n <= items; ++n) {
-        HKEY key;
-        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, ItemKey(n).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr) != ERROR_SUCCESS)
+        TRegKey key;
+        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, ItemKey(n).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            key.Receive(), nullptr) != ERROR_SUCCESS)
             continue;
         std::string version = "1.0." + std::to_string(n - 1);
-        RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version.c_str()),
+        RegSetValueExA(key.Get(), "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version.c_str()),
                        static_cast<DWORD>(version.size() + 1));
-        if (n % 2 == 0) RegSetValueExA(key, "Installed", 0, REG_SZ, reinterpret_cast<const BYTE*>("1"), 2);
-        RegCloseKey(key);
+        if (n % 2 == 0) RegSetValueExA(key.Get(), "Installed", 0, REG_SZ, reinterpret_cast<const BYTE*>("1"), 2);
         if (n % 3 == 0) WriteWholeFile(folder + "item" + std::to_string(n) + ".bin", "not a program");
     }
 }
@@ -150,23 +151,25 @@ void BareProfileRead(const std::string& path, const std::vector<BenchItem>& item
 }
 
 bool BareRegistryValue(const Check& c, std::string* text) {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, c.registryKey.c_str(), 0, kCheckAccess, &key) != ERROR_SUCCESS) return false;
+    // As the checks open a key: in the 64-bit view with full access, and else
+    // once more for reading in the program's own view, where the machine's
+    // keys of the bench lie.
+    TRegKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, c.registryKey.c_str(), 0, kCheckAccess, key.Receive()) != ERROR_SUCCESS &&
+        RegOpenKeyExA(HKEY_LOCAL_MACHINE, c.registryKey.c_str(), 0, KEY_READ, key.Receive()) != ERROR_SUCCESS)
+        return false;
     char data[2048];
     DWORD size = sizeof data;
-    bool found = RegQueryValueExA(key, c.valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) ==
-                 ERROR_SUCCESS;
+    bool found = RegQueryValueExA(key.Get(), c.valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(data),
+                                  &size) == ERROR_SUCCESS;
     if (found && text) *text = std::string(data, strnlen(data, size));
-    RegCloseKey(key);
     return found;
 }
 
 bool BareFileExists(const std::string& file) {
     WIN32_FIND_DATAA found;
-    HANDLE h = FindFirstFileA(file.c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    FindClose(h);
-    return !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    TFindHandle find(FindFirstFileA(file.c_str(), &found));
+    return find && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string BareFileVersion(const std::string& file) {
@@ -184,21 +187,20 @@ std::string BareFileVersion(const std::string& file) {
 }
 
 std::string BareDeviceMatch(const std::string& hardwareId) {
-    HDEVINFO set = SetupDiGetClassDevsA(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES);
-    if (set == INVALID_HANDLE_VALUE) return "";
+    TDevInfoSet set(SetupDiGetClassDevsA(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES));
+    if (!set) return "";
     std::string wanted = UpperCase(hardwareId), match;
     SP_DEVINFO_DATA device;
     device.cbSize = sizeof device;
-    for (DWORD i = 0; match.empty() && SetupDiEnumDeviceInfo(set, i, &device); ++i) {
+    for (DWORD i = 0; match.empty() && SetupDiEnumDeviceInfo(set.Get(), i, &device); ++i) {
         char ids[1024];
         DWORD size = 0;
-        if (!SetupDiGetDeviceRegistryPropertyA(set, &device, SPDRP_HARDWAREID, nullptr, reinterpret_cast<BYTE*>(ids),
+        if (!SetupDiGetDeviceRegistryPropertyA(set.Get(), &device, SPDRP_HARDWAREID, nullptr, reinterpret_cast<BYTE*>(ids),
                                                sizeof ids, &size))
             continue;
         for (const char* id = ids; id < ids + size && *id; id += strlen(id) + 1)
             if (UpperCase(id).find(wanted) != std::string::npos) match = UpperCase(id);
     }
-    SetupDiDestroyDeviceInfoList(set);
     return match;
 }
 
@@ -221,11 +223,14 @@ std::string BareVersion(const Check& c) {
     }
 }
 
-void BareDetection(const std::vector<BenchItem>& items) {
+// The items with a version found, as Detect counts them.
+int BareDetection(const std::vector<BenchItem>& items) {
+    int installed = 0;
     for (const BenchItem& item : items) {
         if (!BareExists(item.exists[0]) && !BareExists(item.exists[1])) continue;
-        if (BareVersion(item.versions[0]).empty()) BareVersion(item.versions[1]);
+        if (!BareVersion(item.versions[0]).empty() || !BareVersion(item.versions[1]).empty()) ++installed;
     }
+    return installed;
 }
 
 // --- The model's own work. ---
@@ -267,18 +272,26 @@ int main() {
     BenchModel model;
     int exitCode = 0;
     try {
-        double readMs = BestTime([&] { model.ReadSetupItems(kCatalogue); }, kRounds);
-        double bareReadMs = BestTime([&] { BareProfileRead(catalogue, items); }, kRounds);
-        int installed = 0;
-        double detectMs = BestTime([&] { installed = Detect(model); }, kRounds);
-        double bareDetectMs = BestTime([&] { BareDetection(items); }, kRounds);
+        const std::vector<double> read = BestTimesInTurns(
+            {[&] { model.ReadSetupItems(kCatalogue); }, [&] { BareProfileRead(catalogue, items); }}, kRounds);
+        int installed = 0, bareInstalled = 0;
+        const std::vector<double> detection =
+            BestTimesInTurns({[&] { installed = Detect(model); }, [&] { bareInstalled = BareDetection(items); }}, kRounds);
 
-        std::printf("catalogue: %d items read, 2 existence and 2 version checks each, %d with a version found\n",
-                    model.itemCount, installed);
-        Report("read", readMs, "bare profile calls", bareReadMs);
-        Report("detection", detectMs, "bare registry/file/device calls", bareDetectMs);
+        std::printf("catalogue: %d items read, 2 existence and 2 version checks each, %d with a version found; "
+                    "best of %d turns\n",
+                    model.itemCount, installed, kRounds);
+        Report("read", read[0], "bare profile calls", read[1]);
+        Report("detection", detection[0], "bare registry/file/device calls", detection[1]);
         if (model.itemCount != kItems) {
             std::fprintf(stderr, "expected %d items\n", kItems);
+            exitCode = 1;
+        }
+        // Otherwise the bare calls did other work than the model, and the
+        // ratio says nothing.
+        if (bareInstalled != installed) {
+            std::fprintf(stderr, "the bare calls found a version for %d items, the model for %d\n", bareInstalled,
+                         installed);
             exitCode = 1;
         }
     } catch (const std::exception& e) {

@@ -1,10 +1,12 @@
 // Times Tabulon's analysis of a generated support CD (20,000 folders to depth
 // 6, 100,000 files, a rules file, and setup and language files in a tenth of
-// the folders) against bare FindFirstFileA walks of the same tree: one that
-// enumerates the folders the scan enumerates (all but the deepest level), and
-// one that enumerates every folder. Then one regeneration of the listing after
-// a tick change on a listing of about 5,000 lines. The CD is generated once
-// into the folder given on the command line and kept for later runs.
+// the folders) against bare FindFirstFileA walks of the same tree: the fair
+// one enumerates the folders the scan enumerates (all but the deepest level)
+// and reads the files the analysis reads whole, without making anything of
+// them; two more read no file, one enumerating the scan's folders, one every
+// folder. The sides take turns. Then one regeneration of the listing after a
+// tick change on a listing of about 5,000 lines. The CD is generated once into
+// the folder given on the command line and kept for later runs.
 #include <windows.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ namespace {
 const int kFolders = 20000;
 const int kFilesPerFolder = 5;
 const int kBranching = 5;  // sub-folders per folder down to level 5; level 6 takes the rest
-const int kRounds = 3;
+const int kRounds = 5;
 const int kRegenerations = 40;
 const int kListingLines = 5000;
 const char kStamp[] = "generated-20000-folders-v2";
@@ -137,6 +139,45 @@ void BareWalk(const std::string& folder, int level, int depth, long& folders, lo
     } while (FindNextFileA(find.Get(), &entry));
 }
 
+bool ReadWhole(const std::string& path) {
+    THandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file) return false;
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    return true;
+}
+
+// The walk of the scan's folders that also reads whole the files the analysis
+// reads from every folder it has a node of (down to the analysis depth): the
+// folder's "TavoSetup.ini" and "English.ini". Where the walk enumerates a
+// folder it opens only the files that the enumeration shows; a folder of the
+// deepest level is not enumerated and is asked for its setup file, and for the
+// language file only when the setup file is there, which is when the analysis
+// wants one.
+void ReadingWalk(const std::string& folder, int level, int depth, long& filesRead) {
+    const std::string setupFile = folder + "\\TavoSetup.ini", languageFile = folder + "\\English.ini";
+    if (level >= depth) {
+        if (ReadWhole(setupFile)) filesRead += 1 + ReadWhole(languageFile);
+        return;
+    }
+    bool setup = false, language = false;
+    WIN32_FIND_DATAA entry;
+    TFindHandle find(FindFirstFileA((folder + "\\*").c_str(), &entry));
+    if (!find) return;
+    do {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            setup = setup || lstrcmpiA(entry.cFileName, "TavoSetup.ini") == 0;
+            language = language || lstrcmpiA(entry.cFileName, "English.ini") == 0;
+        } else if (strcmp(entry.cFileName, ".") && strcmp(entry.cFileName, "..")) {
+            ReadingWalk(folder + "\\" + entry.cFileName, level + 1, depth, filesRead);
+        }
+    } while (FindNextFileA(find.Get(), &entry));
+    filesRead += (setup && ReadWhole(setupFile)) + (language && ReadWhole(languageFile));
+}
+
 class CountingReporter : public ErrorReporter {
 public:
     void Report(const std::string& text, const std::string&, ReportIcon) override {
@@ -192,23 +233,30 @@ int main(int argc, char** argv) {
     CountingReporter reporter;
     std::unique_ptr<DirStructure> dirs;
 
-    double bare = 1e300, whole = 1e300, analysis = 1e300, scan = 1e300;
-    // The sides take turns, so that a busy moment of the machine hits them alike.
-    for (int round = 0; round < kRounds; ++round) {
-        long f = 0, e = 0;
-        bare = std::min(bare, Elapsed([&] { BareWalk(root, 0, kAnalysisDepth, f, e); }));
-        whole = std::min(whole, Elapsed([&] { BareWalk(root, 0, kAnalysisDepth + 1, f, e); }));
-        scan = std::min(scan, Elapsed([&] { DirStructure scanned(root, nullptr, kAnalysisDepth, reporter); }));
-        analysis = std::min(analysis, Elapsed([&] { dirs = AnalyzeSCD(root, files.Rules, reporter); }));
-    }
+    long filesRead = 0;
+    long f = 0, e = 0;
+    const std::vector<double> best = BestTimesInTurns(
+        {[&] { BareWalk(root, 0, kAnalysisDepth, f, e); },
+         [&] {
+             filesRead = ReadWhole(files.Rules);
+             ReadingWalk(root, 0, kAnalysisDepth, filesRead);
+         },
+         [&] { BareWalk(root, 0, kAnalysisDepth + 1, f, e); },
+         [&] { DirStructure scanned(root, nullptr, kAnalysisDepth, reporter); },
+         [&] { dirs = AnalyzeSCD(root, files.Rules, reporter); }},
+        kRounds);
+    const double bare = best[0], reading = best[1], whole = best[2], scan = best[3], analysis = best[4];
     const long nodes = CountNodes(dirs->RootDir.get());
+    long setupFolders = 0;
+    for (size_t i = 0; i < folders.size(); ++i) setupFolders += IsSetupFolder(i);
     std::printf("CD: %ld folders, %ld entries in all; the scan enumerates %ld entries; %ld nodes after the analysis, "
-                "%d reports\n",
-                allFolders, allEntries, scanEntries, nodes, reporter.count);
-    std::printf("analysis   %9.1f ms   bare walk, the scan's folders %9.1f ms   ratio %.2f (goal <= 2.00: %s)\n",
-                analysis, bare, analysis / bare, analysis <= 2 * bare ? "met" : "missed");
-    std::printf("                         bare walk, every folder    %9.1f ms   ratio %.2f (goal <= 2.00: %s)\n", whole,
-                analysis / whole, analysis <= 2 * whole ? "met" : "missed");
+                "%d reports; best of %d turns\n",
+                allFolders, allEntries, scanEntries, nodes, reporter.count, kRounds);
+    std::printf("analysis   %9.1f ms   bare walk reading the same %ld files %9.1f ms   ratio %.2f (goal <= 1.50: %s)\n",
+                analysis, filesRead, reading, analysis / reading, analysis <= 1.5 * reading ? "met" : "missed");
+    std::printf("  bare walks reading no file: the scan's folders %.1f ms (ratio %.2f), every folder %.1f ms (ratio "
+                "%.2f)\n",
+                bare, analysis / bare, whole, analysis / whole);
     std::printf("  of which the folder scan %.1f ms (%.2f x the walk), descriptions, rules and setup files %.1f ms\n",
                 scan, scan / bare, analysis - scan);
     {
@@ -274,5 +322,11 @@ int main(int argc, char** argv) {
     std::printf("listing: %d lines after Compact, %d to %d lines while ticking\n", compacted, shortest, longest);
     std::printf("regeneration after a tick change: median %.2f ms, worst %.2f ms of %d (goal <= 50 ms: %s)\n", median,
                 worst, kRegenerations, worst <= 50 ? "met" : "missed");
+    // The rules file and each setup folder's two files: otherwise the fair
+    // walk missed files and its time says nothing.
+    if (filesRead != 1 + 2 * setupFolders) {
+        std::fprintf(stderr, "the reading walk read %ld files, not %ld\n", filesRead, 1 + 2 * setupFolders);
+        return 1;
+    }
     return reporter.count == 0 ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 # many matches: cp of the file, swapline.exe (under Wine, on a copy) and
 # sed -i (on a copy) doing the same replacement. Each runs several times and
 # its best time counts, since the page cache and other load make single runs
-# noisy; every run starts with no dirty pages pending. Swapline's time
-# includes starting the Wine process.
+# noisy; the three take turns at going first, and every run starts with no
+# dirty pages pending. Swapline's time includes starting the Wine process.
 #
 # Two reference times show what Swapline's time holds beside the copy itself:
 # the start of a Wine process (swapline.exe on a one-line file), and a rename
@@ -41,22 +41,31 @@ sed_script='s/R1\.88/R1.90.1/g'
 # Lines of a setup file of varied length, CR LF ended; about one line in
 # sixteen carries the version to replace, so a match every kilobyte or so. A
 # 16 MiB block repeated keeps the generation quick and its period far longer
-# than anything a processor could learn.
+# than anything a processor could learn. The block ends with a whole line, a
+# filler that makes it exactly 16 MiB, so that the file is whole lines too.
+# (awk writes to a file: cut short in a pipe it would die of SIGPIPE, which
+# pipefail makes the script's end.)
 awk -v size=16777216 -v search="$search" 'BEGIN {
   srand(7)
   nw = split("Driver Version Setup Path Install Audio LAN = 1 HKLM\\Software CatalogFile Signature Class " \
              "%DiskName% 0x0001", w, " ")
   total = 0
-  while (total < size) {
+  while (1) {
     line = ""
     k = 3 + int(rand() * 10)
     for (i = 0; i < k; i++) line = line w[1 + int(rand() * nw)] " "
     if (rand() < 1 / 16) line = line "DriverVer=" search ",2009"
     line = line "\r"
+    # Room is kept for the filler, which takes at least its CR LF.
+    if (total + length(line) + 1 + 2 > size) break
     print line
     total += length(line) + 1
   }
-}' | head -c 16777216 >"$work/block"
+  filler = ""
+  while (length(filler) < size - total - 2) filler = filler ";"
+  printf "%s\r\n", filler
+}' >"$work/block"
+[ "$(stat -c %s "$work/block")" = 16777216 ] || { echo "the generated block is not 16 MiB" >&2; exit 1; }
 for _ in $(seq $((mib / 16))); do cat "$work/block"; done >"$work/input"
 rm "$work/block"
 matches=$(grep -o -F "$search" "$work/input" | wc -l)
@@ -69,20 +78,27 @@ keep_best() {  # variable name, start and end in nanoseconds
   if [ -z "$current" ] || [ "$took" -lt "$current" ]; then printf -v "$1" %s "$took"; fi
 }
 
-cd "$work"
-for _ in $(seq "$runs"); do
+time_cp() {
   rm -f copy; sync
   t0=$(now); cp input copy; t1=$(now)
   keep_best best_cp "$t0" "$t1"
-
-  rm -f copy; cp input edited; sync
+  rm -f copy
+}
+time_swapline() {
+  cp input edited; sync
   t0=$(now); wine "$swapline" edited "$search" "$replacement" >/dev/null; t1=$(now)
   keep_best best_swap "$t0" "$t1"
-
+}
+time_sed() {
   cp input by-sed; sync
   t0=$(now); sed -i "$sed_script" by-sed; t1=$(now)
   keep_best best_sed "$t0" "$t1"
+}
+sides=(time_cp time_swapline time_sed)
 
+cd "$work"
+for run in $(seq 0 $((runs - 1))); do
+  for k in 0 1 2; do "${sides[$(((run + k) % 3))]}"; done
   cmp -s edited by-sed || { echo "swapline and sed disagree" >&2; exit 1; }
   rm -f edited by-sed; sync
 

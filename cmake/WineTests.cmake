@@ -8,15 +8,20 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 include(GoogleTest)
 
-# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK locks...] [ENVIRONMENT VAR=value...])
+# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK locks...] [FIXTURES fixture] [ENVIRONMENT VAR=value...])
 # LOCK names CTest resource locks: tests that share the Windows directory,
 # the registry or a named mutex take the same lock and never run together.
+# FIXTURES names a CTest fixture whose set-up runs before the tests and whose
+# clean-up after them.
 # ENVIRONMENT reaches Wine itself (a locale, for instance).
 function(add_wine_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT;LOCK" ${ARGN})
+  cmake_parse_arguments(T "" "FIXTURES" "SOURCES;LIBS;ENVIRONMENT;LOCK" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main ${T_LIBS})
   set(props TIMEOUT 300)
+  if(T_FIXTURES)
+    list(APPEND props FIXTURES_REQUIRED ${T_FIXTURES})
+  endif()
   if(T_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
   endif()

@@ -169,14 +169,16 @@ rm -rf "$tabulon_cd"
 cp -r "$demo/SupportCD" "$tabulon_cd"
 cp "$bin/Tabulon.exe" "$tabulon_cd/Bin/"
 cd "$tabulon_cd/Bin"
-# The presses below are aimed at the dialog's client area, so Tabulon's windows
-# must be the display's own windows, as the window tests may have set otherwise
-# in this prefix.
-wine reg delete 'HKCU\Software\Wine\AppDefaults\Tabulon.exe' /f >/dev/null 2>&1 || true
+# Tabulon shows its main window maximised. A window handed to the X window
+# manager is maximised by the manager, and the display has none: the window
+# would keep its first size and show only part of itself. Wine manages
+# Tabulon's windows itself, as in the window tests: it maximises the window to
+# the screen and draws the frames and captions, as Windows does.
+wine reg add 'HKCU\Software\Wine\AppDefaults\Tabulon.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 # The source-folder dialog offers the CD's root (the parent of Bin); this
 # presses one of its buttons ("Preview" or "Generate", at their places in the
-# dialog's client area) once the dialog is there.
+# dialog's client area of 420 x 113 pixels) once the dialog is there.
 press_in_scd_dialog() {
   local x=$1 y=$2 dialog=""
   for _ in $(seq 100); do
@@ -185,9 +187,16 @@ press_in_scd_dialog() {
     sleep 0.1
   done
   [ -n "$dialog" ] || { echo "(the source-folder dialog did not appear)"; return 1; }
+  # The X window holds the whole dialog, its frame and caption too: the frame
+  # is as wide on the left as at the bottom, the caption takes the rest above.
+  local WIDTH=0 HEIGHT=0
+  eval "$(xdotool getwindowgeometry --shell "$dialog" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$' || true)"
+  [ "$WIDTH" -ge 420 ] && [ "$HEIGHT" -ge 113 ] || { echo "(the source-folder dialog has gone before its press)"; return 1; }
+  local frame=$(((WIDTH - 420) / 2))
+  x=$((x + frame))
+  y=$((y + HEIGHT - 113 - frame))
   # A press that comes before the dialog takes input is lost: press again
-  # until the dialog has gone. Without a window manager Wine takes up to two
-  # seconds to unmap a window it hid, so each press is given four.
+  # until the dialog has gone, giving each press time to take effect.
   local try wait
   for try in $(seq 5); do
     sleep 0.5
@@ -233,7 +242,8 @@ else
   press_in_scd_dialog 125 86 || true
   # The main window appears once the analysis has been handed over, and the
   # waiting window ("Tabulon " with its blank) goes right after; the
-  # screenshot takes the part of the screen the main window shows.
+  # screenshot takes the part of the screen the main window shows (a
+  # maximised window's frame lies beyond the screen's edges).
   for _ in $(seq 100); do
     sleep 0.2
     [ -n "$(xdotool search --onlyvisible --name '^Tabulon $' 2>/dev/null || true)" ] && continue
@@ -243,9 +253,15 @@ else
   shots_dir="$work/screenshots"
   mkdir -p "$shots_dir"
   geometry=""
+  size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+  screen_w=${size%x*} screen_h=${size#*x}
   for window in $(xdotool search --onlyvisible --name '^Tabulon$' 2>/dev/null || true); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    if [ "${WIDTH:-0}" -gt 400 ]; then geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"; fi
+    if [ "${WIDTH:-0}" -gt 400 ]; then
+      left=$((X > 0 ? X : 0)) top=$((Y > 0 ? Y : 0))
+      right=$((X + WIDTH < screen_w ? X + WIDTH : screen_w)) bottom=$((Y + HEIGHT < screen_h ? Y + HEIGHT : screen_h))
+      geometry="$((right - left))x$((bottom - top))+${left}+${top}"
+    fi
   done
   if [ -n "$geometry" ]; then
     import -window root -crop "$geometry" "$shots_dir/tabulon.png" 2>/dev/null || true

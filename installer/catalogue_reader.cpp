@@ -198,9 +198,9 @@ std::unique_ptr<ITEM> ReadItem(const ReadContext& c, int n, const ItemKeyNames& 
     item->Dependency = keys.Text("Dependency", "0xff");
     item->VendorProductKey = keys.Text("VendorProductKey");
     item->HardwareID = keys.Text("HardwareID");
-    item->isUninstalled = keys.Text("isUninstalled", "0", "0");
-    item->Selected = keys.Text("Selected", "-1", "-1");
-    item->Done = keys.Text("Done", "0", "0");
+    item->isUninstalled = keys.Text("isUninstalled", ItemUninstalled::notYet, ItemUninstalled::notYet);
+    item->Selected = keys.Text("Selected", ItemSelected::notMatched, ItemSelected::notMatched);
+    item->Done = keys.Text("Done", ItemDone::open, ItemDone::open);
     item->OldVersion = keys.Text("OldVersion");
 
     ReadBlock(keys, *item, names.keys, item->Install);

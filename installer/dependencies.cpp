@@ -104,7 +104,7 @@ int TFormZKModel::SyncSelection() {
     {
         std::lock_guard<TItemLock> guard(itemLock);
         for (int i = 0; i < itemCount; ++i) {
-            items[i]->Selected = ticks[i] ? "1" : "0";
+            items[i]->Selected = ticks[i] ? ItemSelected::ticked : ItemSelected::unticked;
             if (ticks[i]) ++count;
         }
     }

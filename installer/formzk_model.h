@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "classes.h"
+#include "dialog_buttons.h"
 #include "handles.h"
 #include "item_lock.h"
 #include "items.h"
@@ -37,13 +38,12 @@ struct SetupCommand {
     std::string Text() const { return program + " " + arguments; }
 };
 
-// The values of TFormZKModel::runControl and TFormZKModel::workerState.
-namespace run_control {
-enum : int { idle = 0, running = 1, aborting = 2, paused = 3, finished = 5 };
-}
-namespace worker_state {
-enum : int { handled = 0, working = 1, aborted = 4, allDone = 5 };
-}
+// What the main thread asks of a run (TFormZKModel::runControl); the worker
+// reads it between items.
+enum class RunControl : int { idle = 0, running = 1, aborting = 2, paused = 3, finished = 5 };
+// Where the worker is (TFormZKModel::workerState); "handled" once the main
+// thread has dealt with the end of its run.
+enum class WorkerState : int { handled = 0, working = 1, aborted = 4, allDone = 5 };
 
 class TFormZKModel {
 public:
@@ -63,8 +63,8 @@ public:
     std::atomic<int> currentIndex{0};
     bool inDependencyUpdate = false;
     int wizardItem = 0;
-    std::atomic<int> runControl{0};   // 0 idle, 1 running, 2 aborting, 3 paused, 5 finished
-    std::atomic<int> workerState{0};  // 1 working, 4 aborted, 5 all done, 0 handled
+    std::atomic<RunControl> runControl{RunControl::idle};
+    std::atomic<WorkerState> workerState{WorkerState::handled};
     std::atomic<int> selectedCount{0};
     std::atomic<int> doneCount{0};
     int supportFlag = 0;
@@ -79,8 +79,11 @@ public:
 
     // The command-line parameters, without the program's name.
     std::vector<std::string> params;
-    // A parameter that is "-" followed by "recover" in any letter case.
+    static std::vector<std::string> CommandLineParameters();
+    // A parameter that is "-" followed by "recover" in any letter case: the
+    // unattended mode.
     bool HasRecoverSwitch() const;
+    static bool HasRecoverSwitch(const std::vector<std::string>& parameters);
 
     // A copy of record `index`, taken under the item lock.
     ITEM CopyItem(int index) const;
@@ -154,13 +157,18 @@ public:
     // Reboot and resume (resume.cpp); worker thread, and RegisterResume('d')
     // also on the main thread.
     // Copies, registers, writes the log and requests the reboot. True when the
-    // reboot was requested; false (WorkerFailure() says why) when the log could
-    // not be written (nothing is registered then) or the request failed.
+    // reboot was requested; false (WorkerFailure() says why) when the program
+    // folder could not be copied or the restart not registered, when the log
+    // could not be written (nothing is registered then in all three cases), or
+    // when the request failed.
     bool RebootNow();
     bool CopySelfToWindowsDir();
-    // 'w' registers the restart after the next logon, 'd' withdraws it; any
-    // other mode does nothing. Failures are shown in system boxes or silent.
-    void RegisterResume(char mode);
+    // 'w' registers the restart after the next logon: false when it could not
+    // (COM, the task-scheduler module, its registration or the RunOnce value
+    // failed), and then nothing of it stays registered. 'd' withdraws it; any
+    // other mode does nothing; both give true. Failures of COM and of loading
+    // the module are shown in system boxes, the others are silent.
+    bool RegisterResume(char mode);
     // "1", the tab, and a blank and the wizard parameter when there is one.
     std::string ResumeParameter() const;
     // The program folder's copy in the Windows directory, and the program in it.
@@ -172,9 +180,9 @@ protected:
     // also called from the worker thread; each is called without the item lock.
     // A system box with the caption "Dorvane" and the warning icon (worker).
     virtual void WarningBox(const std::string& text) = 0;
-    // The skinned message dialog: buttons 0 OK, 1 Yes and No; returns 6 Yes,
-    // 7 No, 1 OK, 2 closed (worker).
-    virtual int ShowMessageDlg(const std::string& text, int buttons) = 0;
+    // The skinned message dialog; returns mrYes, mrNo, mrOk, or mrCancel when
+    // it was closed (worker).
+    virtual TModalResult ShowMessageDlg(const std::string& text, DialogButtons buttons) = 0;
     // A system message box with `type` (MB_ICONWARNING, MB_ICONERROR, ...), the
     // caption given or, when it is empty, the application title; owned by the
     // main window or by none (worker).
@@ -204,6 +212,8 @@ private:
     void RunInstallList();
     void NoteWorkerFailure(const std::string& why);
     bool InstallItem(int index, const ITEM& item, bool& processStarted);
+    bool RegisterRestart();
+    bool RestartNotSetUp();
 
     std::string m_workerFailure;  // under itemLock
 };

@@ -10,12 +10,9 @@
 #include "formzk_model.h"
 #include "language.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/normalize_path.h"
 
 namespace {
-
-const char kDone[] = "1";
-const char kFailed[] = "2";
 
 // How often a paused worker looks at the run control again.
 const DWORD kPausePollMs = 50;
@@ -53,20 +50,20 @@ bool TFormZKModel::UninstallPrevious(int index) {
     const int upgradeType = StrToIntDef(item.UpgradeType, 0);
     const bool installed = item.OldVersion != "None" && !item.OldVersion.empty();
     const bool uninstallFirst = upgradeType == 3 || (upgradeType == 1 && installed);
-    if (!uninstallFirst || item.isUninstalled != "0") return false;
+    if (!uninstallFirst || item.isUninstalled != ItemUninstalled::notYet) return false;
 
     TFinishWatch watch(item.Uninstall);
     THandle process = LaunchSetup(BuildSetupCommand(item, "-su -a"));
     if (!process) {
         std::lock_guard<TItemLock> guard(itemLock);
-        items[index]->isUninstalled = "2";
+        items[index]->isUninstalled = ItemUninstalled::notStarted;
         return false;
     }
     process.Close();
     WaitFinish(item.Uninstall);
     {
         std::lock_guard<TItemLock> guard(itemLock);
-        items[index]->isUninstalled = "1";
+        items[index]->isUninstalled = ItemUninstalled::uninstalled;
     }
     if (item.Uninstall.Reboot != "1") return false;
     RebootNow();
@@ -82,12 +79,12 @@ int TFormZKModel::UpdateRunStatuses() {
     int done = 0;
     for (int i = 0; i < static_cast<int>(states.size()); ++i) {
         const auto& [itemDone, selected] = states[i];
-        if (itemDone == kDone || itemDone == kFailed) ++done;
-        if (itemDone == kDone)
+        if (itemDone == ItemDone::completed || itemDone == ItemDone::failed) ++done;
+        if (itemDone == ItemDone::completed)
             SetRowStatus(i, TranslateStr("Completed"));
-        else if (itemDone == kFailed)
+        else if (itemDone == ItemDone::failed)
             SetRowStatus(i, TranslateStr("Failed"));
-        else if (selected == "1")
+        else if (selected == ItemSelected::ticked)
             SetRowStatus(i, TranslateStr("Preparing for setup"));
     }
     doneCount = done;
@@ -114,7 +111,7 @@ bool TFormZKModel::InstallItem(int index, const ITEM& item, bool& processStarted
     if (!process) {
         SetRowStatus(index, TranslateStr("Failed"));
         std::lock_guard<TItemLock> guard(itemLock);
-        items[index]->Done = kFailed;
+        items[index]->Done = ItemDone::failed;
         return true;
     }
     processStarted = true;
@@ -123,7 +120,7 @@ bool TFormZKModel::InstallItem(int index, const ITEM& item, bool& processStarted
     WaitFinish(item.Install);
     {
         std::lock_guard<TItemLock> guard(itemLock);
-        items[index]->Done = kDone;
+        items[index]->Done = ItemDone::completed;
     }
     bool defaultDriver = false;
     const std::string version = item.VerUtil.GetVersion(defaultDriver);
@@ -141,17 +138,17 @@ bool TFormZKModel::InstallItem(int index, const ITEM& item, bool& processStarted
 }
 
 void TFormZKModel::RunInstallList() {
-    workerState = worker_state::working;
+    workerState = WorkerState::working;
     UpdateRunStatuses();
     ShowProgress(true);
     for (int i = 0; i < itemCount; ++i) {
         const ITEM item = CopyItem(i);
-        if (item.Selected != "1" || item.Done != "0") continue;
+        if (item.Selected != ItemSelected::ticked || item.Done != ItemDone::open) continue;
         bool processStarted = false;
         if (!InstallItem(i, item, processStarted)) return;
-        while (runControl == run_control::paused) Sleep(kPausePollMs);
-        if (runControl == run_control::aborting) {
-            workerState = worker_state::aborted;
+        while (runControl == RunControl::paused) Sleep(kPausePollMs);
+        if (runControl == RunControl::aborting) {
+            workerState = WorkerState::aborted;
             return;
         }
         if (processStarted && item.Install.Reboot == "1") {
@@ -161,7 +158,7 @@ void TFormZKModel::RunInstallList() {
         }
     }
     RepaintList();
-    workerState = worker_state::allDone;
+    workerState = WorkerState::allDone;
     // From here on the main thread may already reload the records: only the
     // registration is left, which touches neither them nor any window.
     RegisterResume('d');

@@ -45,12 +45,32 @@ struct ITEM {
     FinishTerm Install{"Install"};
     FinishTerm Uninstall{"Uninstall"};
     TVerUtil VerUtil;
-    // Run state, kept in the run log.
-    std::string isUninstalled;  // "0", "1" uninstalled first, "2" the uninstall did not start
-    std::string Selected;       // "-1" not yet matched, "1" ticked, "0" not
-    std::string Done;           // "0" open, "1" completed, "2" failed
+    // Run state, kept in the run log: the texts below.
+    std::string isUninstalled;
+    std::string Selected;
+    std::string Done;
     std::string OldVersion;     // the installed version, "" when none is known
     bool DefaultDriver = false;
+};
+
+// The run-state texts of an item, as the catalogue and the run log hold them.
+// ITEM::Selected:
+struct ItemSelected {
+    static constexpr char notMatched[] = "-1";  // not yet taken from a tick
+    static constexpr char ticked[] = "1";
+    static constexpr char unticked[] = "0";
+};
+// ITEM::Done:
+struct ItemDone {
+    static constexpr char open[] = "0";
+    static constexpr char completed[] = "1";
+    static constexpr char failed[] = "2";
+};
+// ITEM::isUninstalled:
+struct ItemUninstalled {
+    static constexpr char notYet[] = "0";
+    static constexpr char uninstalled[] = "1";  // the old version, before the install
+    static constexpr char notStarted[] = "2";   // the uninstall could not be launched
 };
 
 using ItemList = std::vector<std::unique_ptr<ITEM>>;

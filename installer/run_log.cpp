@@ -34,7 +34,7 @@ bool TFormZKModel::CreateRunLog() {
 bool TFormZKModel::WriteLogIni() {
     std::string logPath = WindowsFilePath(logIniName);
     if (!FileExists(logPath) && !CopyCatalogue(WindowsFilePath(tmpIniName), logPath)) {
-        ShowMessageDlg("Can not create log file: " + logPath, 0);
+        ShowMessageDlg("Can not create log file: " + logPath, DialogButtons::ok);
         return false;
     }
     SyncSelection();

@@ -45,7 +45,7 @@ std::string TFormZKModel::FindSupportCD() {
             if (DiskSize(drive) == -1) continue;  // no disc, or not ready
             if (FileExists(root + "ver.tag")) return root;
         }
-        ShowMessageDlg(TranslateStr("Please insert the Support CD and then click OK !"), 0);
+        ShowMessageDlg(TranslateStr("Please insert the Support CD and then click OK !"), DialogButtons::ok);
     }
     return std::string();
 }

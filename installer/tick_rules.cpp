@@ -4,12 +4,6 @@
 #include "language.h"
 #include "sysutils.h"
 
-namespace {
-
-const int kYes = 6;
-
-}  // namespace
-
 void TFormZKModel::PropagateDependencies(int index, bool ticked) {
     if (index < 0 || index >= itemCount) return;
     std::vector<bool> rowTicked;
@@ -25,7 +19,7 @@ void TFormZKModel::PropagateDependencies(int index, bool ticked) {
         const ITEM& item = *items[index];
         try {
             if (HasNoPrerequisites(item.Dependency)) return;
-            if (ticked && item.Done == "0") {
+            if (ticked && item.Done == ItemDone::open) {
                 // Only the item's own prerequisites, and only those Dorvane can
                 // install: a greyed row stays unticked.
                 for (int i = 0; i < itemCount; ++i) {
@@ -37,7 +31,8 @@ void TFormZKModel::PropagateDependencies(int index, bool ticked) {
             } else if (!ticked && NeedsInstalling(item)) {
                 for (int i = 0; i < itemCount; ++i) {
                     const ITEM& other = *items[i];
-                    if (rowTicked[i] && other.Done == "0" && CompareDependencyCodes(item.Dependency, other.Dependency) == 1)
+                    if (rowTicked[i] && other.Done == ItemDone::open &&
+                        CompareDependencyCodes(item.Dependency, other.Dependency) == 1)
                         dependents.push_back(other.Title);
                 }
             }
@@ -54,7 +49,7 @@ void TFormZKModel::PropagateDependencies(int index, bool ticked) {
     std::string question = TranslateStr("Please install this item before installing the following drivers") + "\n";
     for (const std::string& title : dependents) question += title + "\n";
     question += "\n" + TranslateStr("Are you sure to cancel this item?");
-    if (ShowMessageDlg(question, 1) != kYes) SetRowTicked(index, true);
+    if (ShowMessageDlg(question, DialogButtons::yesNo) != mrYes) SetRowTicked(index, true);
 }
 
 int TFormZKModel::CountRequiredReboots() {
@@ -62,7 +57,7 @@ int TFormZKModel::CountRequiredReboots() {
     int reboots = 0;
     for (int i = 0; i < itemCount; ++i) {
         const ITEM& item = *items[i];
-        if (item.Selected != "1") continue;
+        if (item.Selected != ItemSelected::ticked) continue;
         if (item.Install.Reboot == "1") ++reboots;
         if (item.Uninstall.Reboot == "1" && item.UpgradeType != "0" && item.UpgradeType != "2") ++reboots;
     }

@@ -15,9 +15,9 @@ public:
 
 protected:
     void WarningBox(const std::string& text) override { Report(text); }
-    int ShowMessageDlg(const std::string& text, int) override {
+    TModalResult ShowMessageDlg(const std::string& text, DialogButtons) override {
         Report(text);
-        return 1;
+        return mrOk;
     }
     void SystemBox(const std::string& text, const std::string&, unsigned, bool) override { Report(text); }
     bool IsRowTicked(int) override { return false; }

@@ -2,6 +2,7 @@
 # and one persistent wineserver, so that each program start costs milliseconds.
 # wine_session_end stops what wine_session_begin started.
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
 
 # CD-ROM drives for the tests: R: and T: over the folders $BUILD_DIR/cdrom/r
 # and .../t, which tests fill through the drive letters, and S: over a folder
@@ -47,6 +48,7 @@ wine_session_begin() {
     wineserver -w
   fi
   wine_cdrom_drives
+  wine_windows_fonts
   if [ -z "${DISPLAY:-}" ]; then
     local n=$((90 + RANDOM % 400))
     while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done

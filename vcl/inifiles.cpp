@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "profile.h"
+#include "profile_list.h"
 #include "sysutils.h"
 
 TIniFile::~TIniFile() { WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_fileName.c_str()); }
@@ -23,43 +24,31 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
     return StrToIntDef(text, defaultValue);
 }
 
-// Section and key lists come back as NUL-separated entries ended by an empty one;
-// the buffer grows until the reply fits.
-std::string TIniFile::ReadList(const char* section) const {
-    std::vector<char> buffer(4096);
-    for (;;) {
-        DWORD n = section ? GetPrivateProfileStringA(section, nullptr, "", buffer.data(),
-                                                     static_cast<DWORD>(buffer.size()), m_fileName.c_str())
-                          : GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                           m_fileName.c_str());
-        if (n + 2 < buffer.size()) return std::string(buffer.data(), n);
-        buffer.resize(buffer.size() * 2);
-    }
+// The keys of a section come back as NUL-separated entries ended by an empty one.
+std::string TIniFile::ReadKeyList(const std::string& section) const {
+    std::vector<char> buffer;
+    const ProfileListReply reply = ReadProfileList(
+        4096,
+        [&buffer](std::uint32_t size) {
+            buffer.assign(size, '\0');
+            return buffer.data();
+        },
+        [&](char* data, std::uint32_t size) {
+            return GetPrivateProfileStringA(section.c_str(), nullptr, "", data, size, m_fileName.c_str());
+        });
+    return std::string(buffer.data(), reply.length);
 }
-
-namespace {
-void SplitList(const std::string& list, TStringList& out) {
-    out.Clear();
-    for (const std::string& entry : SplitNulSeparated(list.data(), list.size())) out.Add(entry);
-}
-}  // namespace
 
 void TIniFile::ReadSection(const std::string& section, TStringList& keys) const {
-    SplitList(ReadList(section.c_str()), keys);
+    const std::string list = ReadKeyList(section);
+    keys.Clear();
+    for (const std::string& entry : SplitNulSeparated(list.data(), list.size())) keys.Add(entry);
 }
-
-void TIniFile::ReadSections(TStringList& sections) const { SplitList(ReadList(nullptr), sections); }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
     TStringList keys;
     ReadSection(section, keys);
     return keys.IndexOf(key) >= 0;
-}
-
-bool TIniFile::SectionExists(const std::string& section) const {
-    TStringList keys;
-    ReadSection(section, keys);
-    return keys.Count() > 0;
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {

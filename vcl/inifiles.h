@@ -22,7 +22,6 @@ public:
     // when the key is missing or not a number.
     int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
     bool ValueExists(const std::string& section, const std::string& key) const;
-    bool SectionExists(const std::string& section) const;
 
     // Throw EIniFileException "Unable to write to <file>" when the platform
     // refuses, or when it did not store the value as given (WriteProfileValue).
@@ -31,10 +30,9 @@ public:
     void UpdateFile();
 
     void ReadSection(const std::string& section, TStringList& keys) const;
-    void ReadSections(TStringList& sections) const;
 
 private:
-    std::string ReadList(const char* section) const;
+    std::string ReadKeyList(const std::string& section) const;
 
     std::string m_fileName;
 };

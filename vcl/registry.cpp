@@ -23,7 +23,6 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
                         : RegOpenKeyExA(m_rootKey, path.c_str(), 0, m_access, opened.Receive());
     if (rc != ERROR_SUCCESS) return false;
     m_currentKey = std::move(opened);
-    m_currentPath = path;
     return true;
 }
 
@@ -34,14 +33,10 @@ bool TRegistry::OpenKeyReadOnly(const std::string& key) {
     if (RegOpenKeyExA(m_rootKey, path.c_str(), 0, KEY_READ, opened.Receive()) != ERROR_SUCCESS) return false;
     m_access = KEY_READ;
     m_currentKey = std::move(opened);
-    m_currentPath = path;
     return true;
 }
 
-void TRegistry::CloseKey() {
-    m_currentKey.Close();
-    m_currentPath.clear();
-}
+void TRegistry::CloseKey() { m_currentKey.Close(); }
 
 bool TRegistry::KeyExists(const std::string& key) {
     TRegKey opened;

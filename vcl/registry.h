@@ -25,7 +25,6 @@ public:
     REGSAM Access() const { return m_access; }
     void SetAccess(REGSAM access) { m_access = access; }
     HKEY CurrentKey() const { return m_currentKey.Get(); }
-    const std::string& CurrentPath() const { return m_currentPath; }
 
     // Both close the open key first and take the path below the root key; a
     // leading "\" is dropped.
@@ -54,5 +53,4 @@ private:
     HKEY m_rootKey = HKEY_CURRENT_USER;
     REGSAM m_access;
     TRegKey m_currentKey;
-    std::string m_currentPath;
 };

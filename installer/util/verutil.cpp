@@ -10,7 +10,8 @@
 #include "device_info_set.h"
 #include "registry_paths.h"
 #include "sysutils.h"
-#include "system_helpers.h"
+#include "text_split.h"
+#include "windows_dir.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "custom_window_maker.h"
-#include "formzk.h"
+#include "forms/timer.h"
 #include "language.h"
 #include "seams.h"
 #include "sysutils.h"
@@ -52,8 +52,6 @@ namespace {
 const TColor kWhite = clWhite;
 const int kShiftJisCharset = 128;  // SHIFTJIS_CHARSET
 
-bool InWizardMode() { return FormZK && FormZK->wizardItem > 0; }
-
 std::string SenderName(TObject* sender) {
     auto* component = dynamic_cast<TComponent*>(sender);
     return component ? component->Name() : std::string();
@@ -61,10 +59,10 @@ std::string SenderName(TObject* sender) {
 
 }  // namespace
 
-TDorvaneDialog::TDorvaneDialog(TComponent* owner) : TForm(owner) {
+TDorvaneDialog::TDorvaneDialog(TComponent* owner, bool wizardMode) : TForm(owner), m_wizardMode(wizardMode) {
     LoadLayout("TDORVANEDIALOG", Binding);
     configMode = false;
-    if (InWizardMode()) Label1->SetCaption("Setup Wizard");
+    if (m_wizardMode) Label1->SetCaption("Setup Wizard");
     const int bits = DesktopColorBits();
     if (bits <= 8) {
         ScrollBox1->SetColor(kWhite);
@@ -124,17 +122,25 @@ void TDorvaneDialog::SizeToBackground() {
     SetBounds(Left(), Top(), background.Width() + 10, background.Height() + 50);
 }
 
-int TDorvaneDialog::ShowMessageDlg(const std::string& text, int buttons) {
-    if (InWizardMode()) Label1->SetCaption("Setup Wizard");
+TModalResult TDorvaneDialog::ShowMessageDlg(const std::string& text, DialogButtons buttons) {
+    if (m_wizardMode) Label1->SetCaption("Setup Wizard");
     SizeToBackground();
     CustomWindowMaker maker(this, imgBg);
     maker.Apply();
-    imgOK->SetVisible(buttons == 0);
-    imgYes->SetVisible(buttons == 1);
-    imgNo->SetVisible(buttons == 1);
+    imgOK->SetVisible(buttons == DialogButtons::ok);
+    imgYes->SetVisible(buttons == DialogButtons::yesNo);
+    imgNo->SetVisible(buttons == DialogButtons::yesNo);
     gbConfig->Hide();
     ScrollBox1->Show();
     lblMessage->SetCaption(text);
+    // When nobody is there to answer (the application's box timeout), the box
+    // closes by itself, as with the close button.
+    std::unique_ptr<TTimer> closer;
+    if (Application->BoxTimeout() > 0) {
+        closer = std::make_unique<TTimer>(nullptr);
+        closer->OnTimer = [this](TObject*) { SetModalResult(mrCancel); };
+        closer->SetInterval(Application->BoxTimeout());
+    }
     return ShowModal();
 }
 
@@ -183,15 +189,20 @@ void TDorvaneDialog::imgYesClick(TObject* Sender) {
     } else if (name == "imgOK") {
         Hide();
         SetModalResult(mrOk);
-        if (configMode && rbConfig1->Checked()) FormZK->btnInstallClick(FormZK->imgGo);
-        FormZK->Show();
+        DialogChoice choice = DialogChoice::acknowledged;
+        if (configMode) choice = rbConfig1->Checked() ? DialogChoice::installAll : DialogChoice::customise;
+        Choose(choice);
     } else if (name == "imgNo") {
         SetModalResult(mrNo);
     } else {
         SetModalResult(mrCancel);
-        if (configMode) Application->Terminate();
+        if (configMode) Choose(DialogChoice::closed);
     }
     configMode = false;
+}
+
+void TDorvaneDialog::Choose(DialogChoice choice) {
+    if (OnChoice) OnChoice(choice);
 }
 
 TImage* TDorvaneDialog::Look(TObject* sender, const std::string& look) const {

@@ -113,7 +113,9 @@ bool TFormZK::LoadOwnLayout() {
 bool TFormZK::ProbeProperty(const TProbeQuery& query, std::string& value) const {
     const std::string& n = query.name;
     const std::pair<const char*, int> numbers[] = {
-        {"runControl", runControl},     {"workerState", workerState}, {"currentIndex", currentIndex},
+        {"runControl", static_cast<int>(runControl.load())},
+        {"workerState", static_cast<int>(workerState.load())},
+        {"currentIndex", currentIndex},
         {"doneCount", doneCount},       {"selectedCount", selectedCount}, {"colorBits", colorBits},
         {"tab", tab},                   {"wizardItem", wizardItem},   {"itemCount", itemCount},
         {"hoverActive", hoverActive},   {"formShown", formShown},

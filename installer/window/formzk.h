@@ -12,9 +12,13 @@
 // Failures: an error of the class library while the window is created is
 // shown in the application's error box, and the program then ends with a
 // non-zero exit code (CreationFailed()). Errors during a run are reported to
-// the user and the window returns to idle; none leaves it stuck in a run.
+// the user and the window returns to idle; none leaves it stuck in a run. In
+// the unattended mode ("-recover") every box closes by itself (the program's
+// entry sets the application's box timeout), and once one has shown the
+// program ends with a non-zero exit code.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "custom_window_maker.h"
@@ -170,10 +174,10 @@ public:
     void AbortAndWait();
     void PollTimerTick(TObject* Sender);
 
-    // The model's hooks (formzk_hooks.cpp); public so that the dialog and the
-    // handlers can use them too.
+    // The model's hooks (formzk_hooks.cpp); public so that the handlers can
+    // use them too.
     void WarningBox(const std::string& text) override;
-    int ShowMessageDlg(const std::string& text, int buttons) override;
+    TModalResult ShowMessageDlg(const std::string& text, DialogButtons buttons) override;
     void SystemBox(const std::string& text, const std::string& caption, unsigned type, bool ownedByMainWindow) override;
     bool IsRowTicked(int row) override;
     void SetRowTicked(int row, bool ticked) override;
@@ -196,9 +200,15 @@ private:
     void ApplyCharset();
     void WizardPath();
     void EndProgram(int exitCode = 0);
+    // Every box of the window goes through these. In the unattended mode a box
+    // tells of a failure: the exit code becomes non-zero.
+    void NoteBox();
+    int Box(HWND owner, const std::string& text, const std::string& caption, unsigned type);
     // "Finish" under HKLM\Software\TAVO\Dorvane; raises the registry error.
     static void WriteFinish(int value);
     void ShowMain();
+    // A dialog owned by the window, whose choices the window acts on.
+    TDorvaneDialog* MakeDialog(const std::string& name);
     void ShowIdleMessage();
     // A hover look and its text show only without the left button held and
     // while no other hover shows; true when this one may (and now does).
@@ -217,7 +227,7 @@ private:
     }
 
     bool m_creationFailed = false;
-    int m_exitCode = 0;
+    std::atomic<int> m_exitCode{0};  // boxes of the worker note failures too
 
     static const TFormBinding<TFormZK> Binding;
 };

@@ -11,8 +11,6 @@ namespace {
 
 void Put(TImage* button, TImage* holder) { button->Picture().Assign(holder->Picture()); }
 
-const int kYes = 6;
-
 }  // namespace
 
 void TFormZK::UpdateButtons() {
@@ -20,7 +18,7 @@ void TFormZK::UpdateButtons() {
     Put(imgMini, imgMiniUp);
     Put(imgClose, imgCloseUp);
     switch (runControl.load()) {
-        case run_control::idle:
+        case RunControl::idle:
             plListView->SetEnabled(true);
             if (selectedCount > 0) {
                 Put(imgGo, imgGoUp);
@@ -35,7 +33,7 @@ void TFormZK::UpdateButtons() {
             aniInstalling->Hide();
             lblMessage->Show();
             break;
-        case run_control::running:
+        case RunControl::running:
             plListView->SetEnabled(false);
             Put(imgGo, imgStopUp);
             imgGo->SetEnabled(true);
@@ -46,14 +44,14 @@ void TFormZK::UpdateButtons() {
             aniInstalling->Show();
             lblMessage->Hide();
             break;
-        case run_control::aborting:
+        case RunControl::aborting:
             plListView->SetEnabled(false);
             imgGo->SetEnabled(false);
             imgCancel->SetEnabled(false);
             aniInstalling->Hide();
             lblMessage->Show();
             break;
-        case run_control::paused:
+        case RunControl::paused:
             plListView->SetEnabled(true);
             Put(imgGo, imgContUp);
             imgGo->SetEnabled(true);
@@ -95,18 +93,18 @@ void TFormZK::imgCloseMouseMove(TObject*, TShiftState Shift, int, int) {
 
 void TFormZK::imgGoMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
     switch (runControl.load()) {
-        case run_control::idle: Put(imgGo, imgGoDown); break;
-        case run_control::running: Put(imgGo, imgStopDown); break;
-        case run_control::paused: Put(imgGo, imgContDown); break;
+        case RunControl::idle: Put(imgGo, imgGoDown); break;
+        case RunControl::running: Put(imgGo, imgStopDown); break;
+        case RunControl::paused: Put(imgGo, imgContDown); break;
         default: break;
     }
 }
 
 void TFormZK::imgGoMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     switch (runControl.load()) {
-        case run_control::idle: Put(imgGo, imgGoUp); break;
-        case run_control::running: Put(imgGo, imgStopUp); break;
-        case run_control::paused: Put(imgGo, imgContUp); break;
+        case RunControl::idle: Put(imgGo, imgGoUp); break;
+        case RunControl::running: Put(imgGo, imgStopUp); break;
+        case RunControl::paused: Put(imgGo, imgContUp); break;
         default: break;
     }
 }
@@ -114,12 +112,12 @@ void TFormZK::imgGoMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
 void TFormZK::imgGoMouseMove(TObject*, TShiftState Shift, int, int) {
     if (!BeginHover(Shift)) return;
     switch (runControl.load()) {
-        case run_control::idle:
+        case RunControl::idle:
             Put(imgGo, imgGoOver);
             ShowMessageText(TranslateStr("Start to install the selected items"));
             break;
-        case run_control::running: Put(imgGo, imgStopOver); break;
-        case run_control::paused: Put(imgGo, imgContOver); break;
+        case RunControl::running: Put(imgGo, imgStopOver); break;
+        case RunControl::paused: Put(imgGo, imgContOver); break;
         default: break;
     }
 }
@@ -145,9 +143,9 @@ void TFormZK::imgBgMouseMove(TObject*, TShiftState, int, int) {
     if (!hoverActive) return;
     hoverActive = false;
     UpdateButtons();
-    if (runControl == run_control::idle)
+    if (runControl == RunControl::idle)
         ShowIdleMessage();
-    else if (runControl == run_control::aborting)
+    else if (runControl == RunControl::aborting)
         ShowMessageText(TranslateStr("Finishing the last installation...please wait..."));
 }
 
@@ -160,13 +158,13 @@ void TFormZK::imgBgMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TFormZK::FormClose(TObject*, TCloseAction& Action) {
     Action = caNone;
-    if (runControl == run_control::idle) {
+    if (runControl == RunControl::idle) {
         Action = caFree;
     } else {
         const std::string question = TranslateStr(
             "Setup program is still running, closing this window can NOT stop the program. Are you sure to close the "
             "window?");
-        if (msgDialog->ShowMessageDlg(question, 1) == kYes) Action = caFree;
+        if (ShowMessageDlg(question, DialogButtons::yesNo) == mrYes) Action = caFree;
     }
     if (Action == caFree) RegisterResume('d');
 }

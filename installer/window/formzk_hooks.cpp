@@ -9,18 +9,29 @@
 #include "dorvane_dialog.h"
 #include "formzk.h"
 
-void TFormZK::WarningBox(const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), "Dorvane", MB_OK | MB_ICONWARNING);
+void TFormZK::NoteBox() {
+    if (HasRecoverSwitch()) {
+        int none = 0;
+        m_exitCode.compare_exchange_strong(none, 1);
+    }
 }
+
+int TFormZK::Box(HWND owner, const std::string& text, const std::string& caption, unsigned type) {
+    NoteBox();
+    return ShowMessageBox(owner, text, caption, type);
+}
+
+void TFormZK::WarningBox(const std::string& text) { Box(nullptr, text, "Dorvane", MB_OK | MB_ICONWARNING); }
 
 void TFormZK::SystemBox(const std::string& text, const std::string& caption, unsigned type, bool ownedByMainWindow) {
     const std::string shownCaption = caption.empty() ? Application->Title() : caption;
     HWND owner = ownedByMainWindow && HandleAllocated() ? Handle() : nullptr;
-    MessageBoxA(owner, text.c_str(), shownCaption.c_str(), type);
+    Box(owner, text, shownCaption, type);
 }
 
-int TFormZK::ShowMessageDlg(const std::string& text, int buttons) {
-    int answer = mrCancel;
+TModalResult TFormZK::ShowMessageDlg(const std::string& text, DialogButtons buttons) {
+    NoteBox();
+    TModalResult answer = mrCancel;
     Synchronize([&] {
         if (!msgDialog->Visible()) {
             answer = msgDialog->ShowMessageDlg(text, buttons);
@@ -28,8 +39,7 @@ int TFormZK::ShowMessageDlg(const std::string& text, int buttons) {
         }
         // The box waits below this call for the answer to another question
         // (the cancel or close question): this message gets a box of its own.
-        std::unique_ptr<TDorvaneDialog> box(new TDorvaneDialog(this));
-        box->SetName("msgDialog2");
+        std::unique_ptr<TDorvaneDialog> box(MakeDialog("msgDialog2"));
         answer = box->ShowMessageDlg(text, buttons);
     });
     return answer;

@@ -99,7 +99,7 @@ void TFormZK::ListView1Click(TObject*) {
     TListItem* selected = ListView1->Selected();
     if (!selected) return;
     const int i = selected->Index();
-    if (runControl == run_control::idle) {
+    if (runControl == RunControl::idle) {
         const bool installable = ReadItem(i, [](const ITEM& item) { return item.Installable; });
         if (installable && FindBlockingPrerequisite(i) == -1) {
             const bool ticked = !IsRowTicked(i);
@@ -123,8 +123,8 @@ void TFormZK::ListView1DblClick(TObject*) {}
 void TFormZK::ListView1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
 
 void TFormZK::ListView1CustomDrawItem(TListView* Sender, TListItem* Item, TCustomDrawState, bool&) {
-    const int run = runControl;
-    if ((run == run_control::aborting || run == run_control::paused) && Sender->Selected()) Sender->SetSelected(nullptr);
+    const RunControl run = runControl;
+    if ((run == RunControl::aborting || run == RunControl::paused) && Sender->Selected()) Sender->SetSelected(nullptr);
     const int row = Item->Index();
     if (row >= itemCount) return;
     const bool installable = ReadItem(row, [](const ITEM& item) { return item.Installable; });
@@ -134,7 +134,7 @@ void TFormZK::ListView1CustomDrawItem(TListView* Sender, TListItem* Item, TCusto
         Sender->Canvas().Font().SetColor(kGreyText);
         if (!Item->Cut()) Item->SetCut(true);
     }
-    if (run != run_control::idle && row == currentIndex) {
+    if (run != RunControl::idle && row == currentIndex) {
         if (Sender->Selected()) Sender->SetSelected(nullptr);
         Sender->Canvas().Brush().SetColor(kBlueBack);
         Sender->Canvas().Font().SetColor(clWhite);
@@ -174,8 +174,8 @@ void TFormZK::ListView1MouseMove(TObject*, TShiftState, int X, int Y) {
     hoverActive = true;
     if (!ListView1->Focused()) ListView1->SetFocus();
     TListItem* row = ListView1->GetItemAt(X, Y);
-    const int run = runControl;
-    if (run == run_control::aborting || run == run_control::paused || !row) {
+    const RunControl run = runControl;
+    if (run == RunControl::aborting || run == RunControl::paused || !row) {
         if (ListView1->Cursor() == crHandPoint) ListView1->SetCursor(crDefault);
     } else {
         ListView1->SetCursor(crHandPoint);

@@ -8,11 +8,10 @@
 #include "language.h"
 #include "registry.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/reboot.h"
 
 namespace {
 
-const int kYes = 6;
 const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 const char kRebootMarker[] = "OBLU_UPDATE";
 // How long the abort wait sleeps when no message is waiting.
@@ -29,15 +28,15 @@ bool RebootMarkerPresent() {
 
 void TFormZK::btnInstallClick(TObject*) {
     switch (runControl.load()) {
-        case run_control::idle:
+        case RunControl::idle:
             StartRun();
             break;
-        case run_control::running:
-            runControl = run_control::paused;
+        case RunControl::running:
+            runControl = RunControl::paused;
             UpdateButtons();
             break;
-        case run_control::paused:
-            runControl = run_control::running;
+        case RunControl::paused:
+            runControl = RunControl::running;
             UpdateButtons();
             break;
         default:
@@ -54,11 +53,11 @@ bool TFormZK::StartRun() {
     if (reboots > 0) {
         const std::string question = TranslateStr("Number of Reboots after the installation:") + IntToStr(reboots) +
                                      "   \n" + TranslateStr("Install now?");
-        if (msgDialog->ShowMessageDlg(question, 1) != kYes) return false;
+        if (ShowMessageDlg(question, DialogButtons::yesNo) != mrYes) return false;
         Show();
         Repaint();
     }
-    runControl = run_control::running;
+    runControl = RunControl::running;
     UpdateButtons();
     try {
         WriteLogIni();
@@ -75,9 +74,9 @@ bool TFormZK::StartRun() {
 }
 
 void TFormZK::ReturnToIdleAfter(const std::string& failure) {
-    msgDialog->ShowMessageDlg(failure, 0);
-    workerState = worker_state::handled;
-    runControl = run_control::idle;
+    ShowMessageDlg(failure, DialogButtons::ok);
+    workerState = WorkerState::handled;
+    runControl = RunControl::idle;
     UpdateButtons();
     ReloadCatalogue();
     // An unattended run has no one to press GO again.
@@ -85,29 +84,29 @@ void TFormZK::ReturnToIdleAfter(const std::string& failure) {
 }
 
 void TFormZK::btnCancelClick(TObject*) {
-    const int state = runControl;
-    if (state == run_control::idle) return;
-    if (state == run_control::running || state == run_control::paused) {
+    const RunControl state = runControl;
+    if (state == RunControl::idle) return;
+    if (state == RunControl::running || state == RunControl::paused) {
         if (!ConfirmCancel()) return;
         ShowMessageText(TranslateStr("Finishing the last installation...please wait..."));
         AbortAndWait();
     }
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     UpdateButtons();
     ReloadCatalogue();
 }
 
 bool TFormZK::ConfirmCancel() {
-    if (msgDialog->ShowMessageDlg(TranslateStr("There are uninstalled items, are you sure to cancel?"), 1) != kYes)
-        return false;
+    const std::string question = TranslateStr("There are uninstalled items, are you sure to cancel?");
+    if (ShowMessageDlg(question, DialogButtons::yesNo) != mrYes) return false;
     RegisterResume('d');
     return true;
 }
 
 void TFormZK::AbortAndWait() {
-    runControl = run_control::aborting;
+    runControl = RunControl::aborting;
     UpdateButtons();
-    while (workerState == worker_state::working && !WorkerEnded()) {
+    while (workerState == WorkerState::working && !WorkerEnded()) {
         MSG message;
         bool handled = false;
         if (PeekMessageA(&message, Application->Handle(), 0, 0, PM_REMOVE)) {
@@ -130,12 +129,12 @@ void TFormZK::AbortAndWait() {
             MsgWaitForMultipleObjects(worker ? 1 : 0, &worker, FALSE, kAbortWaitSliceMs, QS_ALLINPUT);
         }
     }
-    if (workerState == worker_state::working) {
+    if (workerState == WorkerState::working) {
         // The worker ended in the middle of an item, for a failed reboot or an
         // error: the run is over all the same.
         const std::string failure = WorkerFailure();
-        if (!failure.empty()) msgDialog->ShowMessageDlg(failure, 0);
-        workerState = worker_state::handled;
+        if (!failure.empty()) ShowMessageDlg(failure, DialogButtons::ok);
+        workerState = WorkerState::handled;
     }
 }
 
@@ -145,9 +144,9 @@ void TFormZK::PollTimerTick(TObject*) {
     // same box.
     if (msgDialog->Visible()) return;
     pollTimer->SetEnabled(false);
-    if (workerState == worker_state::allDone) {
+    if (workerState == WorkerState::allDone) {
         CompleteRun();
-    } else if (workerState == worker_state::working && WorkerEnded()) {
+    } else if (workerState == WorkerState::working && WorkerEnded()) {
         // Ended without leaving the working state: a reboot is under way
         // (nothing to do), or the run failed and the user is told.
         const std::string failure = WorkerFailure();
@@ -158,7 +157,7 @@ void TFormZK::PollTimerTick(TObject*) {
 
 void TFormZK::CompleteRun() {
     aniInstalling->SetActive(false);
-    runControl = run_control::finished;
+    runControl = RunControl::finished;
     if (HasRecoverSwitch()) {
         EndProgram();
         return;
@@ -166,17 +165,17 @@ void TFormZK::CompleteRun() {
     if (RebootMarkerPresent()) {
         const std::string question =
             TranslateStr("System needs to reboot to complete the installation. Do you want to reboot now?");
-        if (MessageBoxA(Handle(), question.c_str(), Application->Title().c_str(), MB_YESNO | MB_ICONINFORMATION) ==
-            IDYES) {
+        if (Box(Handle(), question, Application->Title(), MB_YESNO | MB_ICONINFORMATION) == IDYES) {
             if (RebootSystem(specifiedOS)) {
                 EndProgram();
                 return;
             }
-            msgDialog->ShowMessageDlg(
-                TranslateStr("The system could not be restarted. Please restart it to complete the installation."), 0);
+            ShowMessageDlg(
+                TranslateStr("The system could not be restarted. Please restart it to complete the installation."),
+                DialogButtons::ok);
         }
     } else {
-        msgDialog->ShowMessageDlg(TranslateStr("All installations have been completed."), 0);
+        ShowMessageDlg(TranslateStr("All installations have been completed."), DialogButtons::ok);
     }
     try {
         WriteFinish(1);
@@ -185,5 +184,5 @@ void TFormZK::CompleteRun() {
         Application->ShowException(e.what());
     }
     btnCancelClick(nullptr);
-    workerState = worker_state::handled;
+    workerState = WorkerState::handled;
 }

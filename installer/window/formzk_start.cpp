@@ -9,7 +9,7 @@
 #include "registry.h"
 #include "seams.h"
 #include "sysutils.h"
-#include "util/system_helpers.h"
+#include "util/text_split.h"
 
 TFormZK* FormZK = nullptr;
 
@@ -17,7 +17,6 @@ namespace {
 
 const char kDorvaneKey[] = "Software\\TAVO\\Dorvane";
 const char kFinishValue[] = "Finish";
-const int kYes = IDYES;
 
 // Every "from" in `text` replaced by `to`, left to right, never searching the
 // text just put in.
@@ -72,14 +71,13 @@ void TFormZK::CreateWindowParts() {
     hoverActive = false;
     threadId = 0;
     threadHandle.Close();
-    workerState = worker_state::handled;
+    workerState = WorkerState::handled;
     sourceRoot.clear();
 
     pollTimer = new TTimer(this);
     pollTimer->OnTimer = [this](TObject* sender) { PollTimerTick(sender); };
     pollTimer->SetEnabled(true);
-    msgDialog = new TDorvaneDialog(this);
-    msgDialog->SetName("msgDialog");
+    msgDialog = MakeDialog("msgDialog");
 
     formShown = false;
     copyDone = false;
@@ -90,6 +88,7 @@ void TFormZK::CreateWindowParts() {
         wizardItem = StrToInt(RightFrom(p, 3));
         break;
     }
+    msgDialog->SetWizardMode(wizardItem > 0);
     if (wizardItem > 0) {
         Application->SetTitle("Setup Wizard");
         imgWizard->SetBounds(52, 0, imgWizard->Width(), imgWizard->Height());
@@ -108,33 +107,52 @@ void TFormZK::CreateWindowParts() {
         }
     }
     HandleNeeded();
-    MessageBoxA(Handle(), "Command-line parameter error!!", "Warning", MB_OK | MB_ICONWARNING);
+    Box(Handle(), "Command-line parameter error!!", "Warning", MB_OK | MB_ICONWARNING);
     StartNormal("00");
 }
 
 void TFormZK::EndProgram(int exitCode) {
-    if (m_exitCode == 0) m_exitCode = exitCode;
+    int none = 0;
+    m_exitCode.compare_exchange_strong(none, exitCode);
     Application->Terminate();
 }
 
 void TFormZK::ShowMain() { Show(); }
 
+// The dialogs answer; the window acts: OK brings it to view, after starting
+// the run when the chooser was told to install everything, and closing the
+// chooser ends the program.
+TDorvaneDialog* TFormZK::MakeDialog(const std::string& name) {
+    auto* dialog = new TDorvaneDialog(this, wizardItem > 0);
+    dialog->SetName(name);
+    dialog->OnChoice = [this](DialogChoice choice) {
+        if (choice == DialogChoice::closed) {
+            EndProgram();
+            return;
+        }
+        if (choice == DialogChoice::installAll) btnInstallClick(imgGo);
+        ShowMain();
+    };
+    return dialog;
+}
+
 void TFormZK::StartNormal(const std::string& param) {
     tab = TabOf(param);
     if (tab < 0) {
         tab = 0;
+        NoteBox();
         ShowMessage("Parameter error: wanted 00 or 01 or ... gotten " + param);
         EndProgram();
         return;
     }
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     currentIndex = -1;
     doneCount = 0;
     inDependencyUpdate = false;
     threadHandle.Close();
 
     if (!ReadSetupItems(tmpIniName)) {
-        msgDialog->ShowMessageDlg("Please run Zoradid.exe first!!", 0);
+        ShowMessageDlg("Please run Zoradid.exe first!!", DialogButtons::ok);
         EndProgram();
         return;
     }
@@ -147,7 +165,7 @@ void TFormZK::StartNormal(const std::string& param) {
         return;
     }
     if (!CreateRunLog()) {
-        msgDialog->ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), 0);
+        ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), DialogButtons::ok);
         EndProgram();
         return;
     }
@@ -177,8 +195,7 @@ void TFormZK::StartNormal(const std::string& param) {
         }
     }
     if (!formShown) {
-        actionDialog = new TDorvaneDialog(this);
-        actionDialog->SetName("actionDialog");
+        actionDialog = MakeDialog("actionDialog");
         actionDialog->ShowConfig(tab);
         formShown = true;
     }
@@ -191,7 +208,7 @@ void TFormZK::WizardPath() {
         if (TryStrToInt(items[i]->Number, number) && number == wizardItem) wizardRow = i;
     }
     if (wizardRow < 0) {
-        msgDialog->ShowMessageDlg("There is no setup item " + IntToStr(wizardItem) + " in the catalogue.", 0);
+        ShowMessageDlg("There is no setup item " + IntToStr(wizardItem) + " in the catalogue.", DialogButtons::ok);
         EndProgram(1);
         return;
     }
@@ -204,7 +221,7 @@ void TFormZK::WizardPath() {
         std::string question = TranslateStr("You should install %1 before installing %2. Install %1 now?");
         question = ReplaceAll(question, "%1", items[prerequisite]->Title);
         question = ReplaceAll(question, "%2", items[wizardRow]->Title);
-        if (MessageBoxA(nullptr, question.c_str(), Application->Title().c_str(), MB_YESNO | MB_ICONQUESTION) == kYes) {
+        if (Box(nullptr, question, Application->Title(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
             btnInstallClick(imgGo);
             ShowMain();
         } else {
@@ -218,7 +235,7 @@ void TFormZK::WizardPath() {
 
 void TFormZK::StartResume(const std::string& param) {
     ListView1->SetColor(plListView->Color());
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     inDependencyUpdate = false;
     // The class library's conversion error for a parameter without a tab digit.
     tab = StrToInt(param.size() >= 2 ? param.substr(1, 1) : std::string());
@@ -235,11 +252,11 @@ void TFormZK::StartResume(const std::string& param) {
     DetectInstalledState();
     FillItemList();
     for (int i = 0; i < itemCount; ++i) {
-        if (items[i]->Selected == "0") SetRowTicked(i, false);
-        if (items[i]->Selected == "1") SetRowTicked(i, true);
+        if (items[i]->Selected == ItemSelected::unticked) SetRowTicked(i, false);
+        if (items[i]->Selected == ItemSelected::ticked) SetRowTicked(i, true);
     }
     ShowMain();
-    runControl = run_control::running;
+    runControl = RunControl::running;
     UpdateButtons();
     if (!StartWorker()) {
         ReturnToIdleAfter("The installation could not be continued: no worker thread could be started.");
@@ -249,7 +266,7 @@ void TFormZK::StartResume(const std::string& param) {
 }
 
 void TFormZK::ReloadCatalogue() {
-    runControl = run_control::idle;
+    runControl = RunControl::idle;
     currentIndex = -1;
     doneCount = 0;
     inDependencyUpdate = false;

@@ -6,10 +6,10 @@
 
 namespace lumo {
 
-HRGN CreateEmptyRegion() {
+TRegionHandle CreateEmptyRegion() {
     HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
     LUMO_ASSERT(hrgn != NULL);
-    return hrgn;
+    return TRegionHandle(hrgn);
 }
 
 WinRegion::WinRegion() : handle(CreateEmptyRegion()) {}
@@ -20,23 +20,21 @@ WinRegion::WinRegion(TBitmap* bitmap, TColor transparent) : handle(CreateEmptyRe
     SetFromBitmap(bitmap, transparent);
 }
 
-WinRegion::~WinRegion() { DeleteObject(handle); }
-
-HRGN WinRegion::CopyHandle() const {
-    HRGN copy = CreateEmptyRegion();
-    int combineResult = CombineRgn(copy, handle, nullptr, RGN_COPY);
+TRegionHandle WinRegion::CopyHandle() const {
+    TRegionHandle copy = CreateEmptyRegion();
+    int combineResult = CombineRgn(copy.Get(), handle.Get(), nullptr, RGN_COPY);
     LUMO_ASSERT(combineResult != ERROR);
     return copy;
 }
 
 WinRegion& WinRegion::operator-=(const WinRegion& other) {
-    int combineResult = CombineRgn(handle, handle, other.handle, RGN_DIFF);
+    int combineResult = CombineRgn(handle.Get(), handle.Get(), other.handle.Get(), RGN_DIFF);
     LUMO_ASSERT(combineResult != ERROR);
     return *this;
 }
 
 void WinRegion::Offset(int dx, int dy) {
-    int result = OffsetRgn(handle, dx, dy);
+    int result = OffsetRgn(handle.Get(), dx, dy);
     LUMO_ASSERT(result != ERROR);
 }
 
@@ -65,12 +63,12 @@ void WinRegion::SetFromBitmap(TBitmap* bitmap, TColor transparent) {
     const COLORREF rgb = ColorToRGB(transparent);
     const unsigned char red = GetRValue(rgb), green = GetGValue(rgb), blue = GetBValue(rgb);
     const int width = bitmap->Width(), height = bitmap->Height();
-    int result = SetRectRgn(handle, 0, 0, width, height);
+    int result = SetRectRgn(handle.Get(), 0, 0, width, height);
     LUMO_ASSERT(result != 0);
     if (bitmap->Empty()) return;
 
     TwentyFourBits scan(*bitmap);
-    HRGN run = CreateEmptyRegion();
+    TRegionHandle run = CreateEmptyRegion();
     auto transparentAt = [&](const unsigned char* row, int x) {
         const unsigned char* p = row + 3 * x;
         return p[0] == blue && p[1] == green && p[2] == red;
@@ -83,13 +81,12 @@ void WinRegion::SetFromBitmap(TBitmap* bitmap, TColor transparent) {
             if (x == width) break;
             const int x0 = x;
             while (x < width && transparentAt(row, x)) ++x;
-            result = SetRectRgn(run, x0, y, x, y + 1);
+            result = SetRectRgn(run.Get(), x0, y, x, y + 1);
             LUMO_ASSERT(result != 0);
-            int combineResult = CombineRgn(handle, handle, run, RGN_DIFF);
+            int combineResult = CombineRgn(handle.Get(), handle.Get(), run.Get(), RGN_DIFF);
             LUMO_ASSERT(combineResult != ERROR);
         }
     }
-    DeleteObject(run);
 }
 
 void GetWindowFrameOffset(TWinControl*, int* dx, int* dy) {
@@ -109,7 +106,8 @@ void SetWindowRegionFromImage(TWinControl* window, TImage* image, TColor transpa
     int dx = 0, dy = 0;
     GetWindowFrameOffset(window, &dx, &dy);
     region.Offset(picture.x - outer.left + dx, picture.y - outer.top + dy);
-    SetWindowRgn(window->Handle(), region.CopyHandle(), TRUE);
+    TRegionHandle shape = region.CopyHandle();
+    if (SetWindowRgn(window->Handle(), shape.Get(), TRUE)) shape.Release();
 }
 
 }  // namespace lumo

@@ -11,14 +11,15 @@
 
 #include "forms/bitmap.h"
 #include "forms/color.h"
+#include "gdi.h"
 
 class TImage;
 class TWinControl;
 
 namespace lumo {
 
-// A new region handle for the empty rectangle (0, 0, 0, 0); the caller owns it.
-HRGN CreateEmptyRegion();
+// A new region for the empty rectangle (0, 0, 0, 0), owned by the caller.
+TRegionHandle CreateEmptyRegion();
 
 // Owns exactly one region, never null. A copy owns a region of its own with
 // the same area.
@@ -28,13 +29,13 @@ public:
     WinRegion(const WinRegion& other);
     // The opaque pixels of `bitmap`, in its own coordinates (see SetFromBitmap).
     WinRegion(TBitmap* bitmap, TColor transparent);
-    ~WinRegion();
     // Nothing needs to assign one; each object keeps its own region.
     WinRegion& operator=(const WinRegion&) = delete;
 
-    // A new region with the same area; the caller owns it (SetWindowRgn takes it).
-    HRGN CopyHandle() const;
-    HRGN Handle() const { return handle; }
+    // A new region with the same area, owned by the caller until it hands the
+    // handle over (to SetWindowRgn, which takes it when it succeeds).
+    TRegionHandle CopyHandle() const;
+    HRGN Handle() const { return handle.Get(); }
     // Removes the area of `other` from this region.
     WinRegion& operator-=(const WinRegion& other);
     WinRegion& Subtract(const WinRegion& other) { return *this -= other; }
@@ -46,7 +47,7 @@ public:
     void SetFromBitmap(TBitmap* bitmap, TColor transparent);
 
 private:
-    HRGN handle;
+    TRegionHandle handle;
 };
 
 // The offset of a window's client area that its frame adds for the region:

@@ -7,6 +7,7 @@
 
 #include "lumo_assert.h"
 #include "profile.h"
+#include "profile_list.h"
 
 namespace lumo {
 
@@ -103,27 +104,65 @@ void IniAccess::AllocBuffer(std::uint32_t size) {
 
 void IniAccess::FreeBuffer() { m_buffer.reset(); }
 
+// ---- ListEnum ----
+
+ListEnum::ListEnum() : m_cur(nullptr), m_end(nullptr) {}
+
+ListEnum::~ListEnum() { Close(); }
+
+template <typename Read>
+void ListEnum::Fill(Read read) {
+    const ProfileListReply reply = ReadProfileList(
+        kFirstListBufferSize,
+        [this](std::uint32_t size) {
+            Free();
+            Alloc(size);
+            return m_base.get();
+        },
+        read);
+    m_cur = m_base.get();
+    m_end = m_cur + reply.bufferSize;
+}
+
+void ListEnum::Close() {
+    Free();
+    m_cur = nullptr;
+    m_end = nullptr;
+}
+
+bool ListEnum::IsOpen() const { return m_base != nullptr; }
+
+bool ListEnum::IsDone() const {
+    LUMO_ASSERT(IsOpen());
+    return m_cur == m_end || *m_cur == '\0';
+}
+
+void ListEnum::Next() {
+    LUMO_ASSERT(!IsDone());
+    m_cur = EntryEnd(m_cur, m_end);
+    if (m_cur != m_end) ++m_cur;
+}
+
+std::string ListEnum::Entry() const { return std::string(m_cur, EntryEnd(m_cur, m_end)); }
+
+void ListEnum::Alloc(std::uint32_t size) {
+    LUMO_ASSERT(!m_base);
+    m_base.reset(new char[size]());
+}
+
+void ListEnum::Free() { m_base.reset(); }
+
 // ---- SecEnum ----
 
-SecEnum::SecEnum() : m_cur(nullptr), m_end(nullptr) {}
+SecEnum::SecEnum() = default;
 
-SecEnum::SecEnum(const FileMemo& memo) : SecEnum() { Open(memo.m_fileName.c_str()); }
+SecEnum::SecEnum(const FileMemo& memo) { Open(memo.m_fileName.c_str()); }
 
-SecEnum::~SecEnum() { Close(); }
+SecEnum::~SecEnum() = default;
 
 bool SecEnum::Open(const char* file) {
     LUMO_ASSERT(!IsOpen());
-    std::uint32_t size = kFirstListBufferSize;
-    Alloc(size);
-    // A list that was cut short comes back as size - 2 bytes; a full one of
-    // that length is read once more, which costs little.
-    while (GetPrivateProfileSectionNamesA(m_base.get(), size, file) + 2 >= size) {
-        size *= 2;
-        Free();
-        Alloc(size);
-    }
-    m_cur = m_base.get();
-    m_end = m_cur + size;
+    Fill([file](char* buffer, std::uint32_t size) { return GetPrivateProfileSectionNamesA(buffer, size, file); });
     return true;
 }
 
@@ -133,54 +172,21 @@ SecEnum& SecEnum::Open(const FileMemo& memo) {
     return *this;
 }
 
-void SecEnum::Close() {
-    Free();
-    m_cur = nullptr;
-    m_end = nullptr;
-}
-
-bool SecEnum::IsOpen() const { return m_base != nullptr; }
-
-bool SecEnum::IsDone() const {
-    LUMO_ASSERT(IsOpen());
-    return m_cur == m_end || *m_cur == '\0';
-}
-
-void SecEnum::Next() {
-    LUMO_ASSERT(!IsDone());
-    m_cur = EntryEnd(m_cur, m_end);
-    if (m_cur != m_end) ++m_cur;
-}
-
-std::string SecEnum::GetName() const { return std::string(m_cur, EntryEnd(m_cur, m_end)); }
-
-void SecEnum::Alloc(std::uint32_t size) {
-    LUMO_ASSERT(!m_base);
-    m_base.reset(new char[size]());
-}
-
-void SecEnum::Free() { m_base.reset(); }
+std::string SecEnum::GetName() const { return Entry(); }
 
 // ---- KeyEnum ----
 
-KeyEnum::KeyEnum() : m_cur(nullptr), m_end(nullptr) {}
+KeyEnum::KeyEnum() = default;
 
-KeyEnum::KeyEnum(const SectionMemo& memo) : KeyEnum() { Open(memo.m_fileName.c_str(), memo.m_section.c_str()); }
+KeyEnum::KeyEnum(const SectionMemo& memo) { Open(memo.m_fileName.c_str(), memo.m_section.c_str()); }
 
-KeyEnum::~KeyEnum() { Close(); }
+KeyEnum::~KeyEnum() = default;
 
 bool KeyEnum::Open(const char* file, const char* section) {
     LUMO_ASSERT(!IsOpen());
-    std::uint32_t size = kFirstListBufferSize;
-    Alloc(size);
-    // As for the section names: size - 2 means the list may have been cut.
-    while (GetPrivateProfileSectionA(section, m_base.get(), size, file) + 2 >= size) {
-        size *= 2;
-        Free();
-        Alloc(size);
-    }
-    m_cur = m_base.get();
-    m_end = m_cur + size;
+    Fill([file, section](char* buffer, std::uint32_t size) {
+        return GetPrivateProfileSectionA(section, buffer, size, file);
+    });
     return true;
 }
 
@@ -190,43 +196,17 @@ KeyEnum& KeyEnum::Open(const SectionMemo& memo) {
     return *this;
 }
 
-void KeyEnum::Close() {
-    Free();
-    m_cur = nullptr;
-    m_end = nullptr;
-}
-
-bool KeyEnum::IsOpen() const { return m_base != nullptr; }
-
-bool KeyEnum::IsDone() const {
-    LUMO_ASSERT(IsOpen());
-    return m_cur == m_end || *m_cur == '\0';
-}
-
-void KeyEnum::Next() {
-    LUMO_ASSERT(!IsDone());
-    m_cur = EntryEnd(m_cur, m_end);
-    if (m_cur != m_end) ++m_cur;
-}
-
-std::string KeyEnum::GetLine() const { return std::string(m_cur, EntryEnd(m_cur, m_end)); }
+std::string KeyEnum::GetLine() const { return Entry(); }
 
 std::string KeyEnum::GetKey() const {
-    const char* entryEnd = EntryEnd(m_cur, m_end);
-    return std::string(m_cur, std::find(m_cur, entryEnd, '='));
+    const std::string entry = Entry();
+    return entry.substr(0, entry.find('='));
 }
 
 std::string KeyEnum::GetValue() const {
-    const char* entryEnd = EntryEnd(m_cur, m_end);
-    const char* equals = std::find(m_cur, entryEnd, '=');
-    return equals == entryEnd ? std::string() : std::string(equals + 1, entryEnd);
+    const std::string entry = Entry();
+    const std::string::size_type equals = entry.find('=');
+    return equals == std::string::npos ? std::string() : entry.substr(equals + 1);
 }
-
-void KeyEnum::Alloc(std::uint32_t size) {
-    LUMO_ASSERT(!m_base);
-    m_base.reset(new char[size]());
-}
-
-void KeyEnum::Free() { m_base.reset(); }
 
 }  // namespace lumo

@@ -61,23 +61,28 @@ private:
     std::uint32_t m_bufferSize;
 };
 
-// The section names of one file, in file order, as they stood when opened.
-class SecEnum {
+// What both enumerators share: a snapshot of one NUL-separated list that the
+// platform returned, walked entry by entry. The list ends with an empty entry.
+class ListEnum {
 public:
-    SecEnum();
-    explicit SecEnum(const FileMemo& memo);
-    ~SecEnum();
-    SecEnum(const SecEnum&) = delete;
-    SecEnum& operator=(const SecEnum&) = delete;
+    ListEnum(const ListEnum&) = delete;
+    ListEnum& operator=(const ListEnum&) = delete;
 
-    bool Open(const char* file);
-    SecEnum& Open(const FileMemo& memo);
-    SecEnum& operator=(const FileMemo& memo) { return Open(memo); }
     void Close();
     bool IsOpen() const;
     bool IsDone() const;
     void Next();
-    std::string GetName() const;
+
+protected:
+    ListEnum();
+    ~ListEnum();
+
+    // Fills the buffer by read(buffer, size), which makes the platform call,
+    // growing it from 512 bytes by doubling until the whole list fits.
+    template <typename Read>
+    void Fill(Read read);
+    // The current entry, up to its NUL.
+    std::string Entry() const;
 
 private:
     void Alloc(std::uint32_t size);
@@ -88,35 +93,34 @@ private:
     const char* m_end;  // end of the allocated buffer, not of the reply
 };
 
+// The section names of one file, in file order, as they stood when opened.
+class SecEnum : public ListEnum {
+public:
+    SecEnum();
+    explicit SecEnum(const FileMemo& memo);
+    ~SecEnum();
+
+    bool Open(const char* file);
+    SecEnum& Open(const FileMemo& memo);
+    SecEnum& operator=(const FileMemo& memo) { return Open(memo); }
+    std::string GetName() const;
+};
+
 // The entries of one section of one file, in file order, as they stood when
 // opened; an entry is normally key=value.
-class KeyEnum {
+class KeyEnum : public ListEnum {
 public:
     KeyEnum();
     explicit KeyEnum(const SectionMemo& memo);
     ~KeyEnum();
-    KeyEnum(const KeyEnum&) = delete;
-    KeyEnum& operator=(const KeyEnum&) = delete;
 
     bool Open(const char* file, const char* section);
     KeyEnum& Open(const SectionMemo& memo);
     KeyEnum& operator=(const SectionMemo& memo) { return Open(memo); }
-    void Close();
-    bool IsOpen() const;
-    bool IsDone() const;
-    void Next();
     std::string GetLine() const;
     // Split at the first "=": an entry without one is all key, empty value.
     std::string GetKey() const;
     std::string GetValue() const;
-
-private:
-    void Alloc(std::uint32_t size);
-    void Free();
-
-    std::unique_ptr<char[]> m_base;
-    const char* m_cur;
-    const char* m_end;  // end of the allocated buffer, not of the reply
 };
 
 }  // namespace lumo

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "handles.h"
 #include "standin_support.h"
 
 namespace {
@@ -38,12 +39,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     standin::RegistryPlace place;
     if (!standin::ParseRegistryPlace(store + "\\" + task, place)) return 1;
-    HKEY key;
-    if (RegOpenKeyExW(place.root, standin::Wide(place.subKey).c_str(), 0, KEY_READ | place.view, &key) != ERROR_SUCCESS)
+    TRegKey key;
+    if (RegOpenKeyExW(place.root, standin::Wide(place.subKey).c_str(), 0, KEY_READ | place.view, key.Receive()) !=
+        ERROR_SUCCESS)
         return 1;
     std::wstring program, arguments;
-    const bool found = ReadText(key, L"Program", program) && ReadText(key, L"Arguments", arguments);
-    RegCloseKey(key);
+    const bool found = ReadText(key.Get(), L"Program", program) && ReadText(key.Get(), L"Arguments", arguments);
+    key.Close();
     if (!found || program.empty()) return 1;
 
     std::wstring commandLine = L"\"" + program + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
@@ -54,7 +56,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process))
         return 2;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // Given back on return: the launcher does not wait for the program.
+    THandle thread(process.hThread), started(process.hProcess);
     return 0;
 }

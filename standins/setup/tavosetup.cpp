@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "handles.h"
 #include "standin_support.h"
 #include "sysutils.h"
 
@@ -86,38 +87,37 @@ const char* Section(const std::string& arguments) {
     return "Interactive";
 }
 
-bool OpenPlace(const std::string& path, bool create, HKEY& key) {
+bool OpenPlace(const std::string& path, bool create, TRegKey& key) {
     standin::RegistryPlace place;
     if (!standin::ParseRegistryPlace(path, place)) return false;
     const REGSAM access = KEY_ALL_ACCESS | place.view;
-    LONG result = create ? RegCreateKeyExA(place.root, place.subKey.c_str(), 0, nullptr, 0, access, nullptr, &key,
-                                           nullptr)
-                         : RegOpenKeyExA(place.root, place.subKey.c_str(), 0, access, &key);
+    LONG result = create ? RegCreateKeyExA(place.root, place.subKey.c_str(), 0, nullptr, 0, access, nullptr,
+                                           key.Receive(), nullptr)
+                         : RegOpenKeyExA(place.root, place.subKey.c_str(), 0, access, key.Receive());
     return result == ERROR_SUCCESS;
 }
 
 bool SetValue(const std::vector<std::string>& f) {
     if (f.size() < 5) return false;
-    HKEY key;
+    TRegKey key;
     if (!OpenPlace(f[1], true, key)) return false;
     LONG result;
     if (f[3] == "dword") {
         const DWORD number = static_cast<DWORD>(std::strtoul(f[4].c_str(), nullptr, 0));
-        result = RegSetValueExA(key, f[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+        result = RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                                sizeof number);
     } else {
-        result = RegSetValueExA(key, f[2].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(f[4].c_str()),
+        result = RegSetValueExA(key.Get(), f[2].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(f[4].c_str()),
                                 static_cast<DWORD>(f[4].size() + 1));
     }
-    RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }
 
 bool DeleteValue(const std::vector<std::string>& f) {
     if (f.size() < 3) return false;
-    HKEY key;
+    TRegKey key;
     if (!OpenPlace(f[1], false, key)) return true;  // nothing to delete
-    RegDeleteValueA(key, f[2].c_str());
-    RegCloseKey(key);
+    RegDeleteValueA(key.Get(), f[2].c_str());
     return true;
 }
 
@@ -127,24 +127,23 @@ bool DeleteKey(const std::vector<std::string>& f) {
     const size_t slash = place.subKey.rfind('\\');
     const std::string parentPath = slash == std::string::npos ? std::string() : place.subKey.substr(0, slash);
     const std::string name = slash == std::string::npos ? place.subKey : place.subKey.substr(slash + 1);
-    HKEY parent;
-    if (RegOpenKeyExA(place.root, parentPath.c_str(), 0, KEY_ALL_ACCESS | place.view, &parent) != ERROR_SUCCESS)
+    TRegKey parent;
+    if (RegOpenKeyExA(place.root, parentPath.c_str(), 0, KEY_ALL_ACCESS | place.view, parent.Receive()) !=
+        ERROR_SUCCESS)
         return true;
-    RegDeleteTreeA(parent, name.c_str());
-    RegCloseKey(parent);
+    RegDeleteTreeA(parent.Get(), name.c_str());
     return true;
 }
 
 // Where setups leave it, in the view a 32-bit setup writes without asking.
 bool SetRebootMarker() {
-    HKEY key;
+    TRegKey key;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce", 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+                        KEY_SET_VALUE, nullptr, key.Receive(), nullptr) != ERROR_SUCCESS)
         return false;
     const char command[] = "TavoSetup.exe -update";
     const LONG result =
-        RegSetValueExA(key, "OBLU_UPDATE", 0, REG_SZ, reinterpret_cast<const BYTE*>(command), sizeof command);
-    RegCloseKey(key);
+        RegSetValueExA(key.Get(), "OBLU_UPDATE", 0, REG_SZ, reinterpret_cast<const BYTE*>(command), sizeof command);
     return result == ERROR_SUCCESS;
 }
 

@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <string>
 
+#include "handles.h"
 #include "standin_support.h"
 #include "sysutils.h"
 
@@ -79,10 +80,10 @@ int Fail(int code, const std::string& what) {
 }
 
 int WriteCatalogue(const Settings& s) {
-    HANDLE source = CreateFileA(s.catalogue.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (source == INVALID_HANDLE_VALUE) return Fail(kSourceUnreadable, "cannot read the catalogue source " + s.catalogue);
-    CloseHandle(source);
+    THandle source(CreateFileA(s.catalogue.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!source) return Fail(kSourceUnreadable, "cannot read the catalogue source " + s.catalogue);
+    source.Close();
 
     const std::string windows = WindowsDirectory();
     const std::string target = windows + "Kocd_tmp.ini";
@@ -120,13 +121,12 @@ int StartProgram(const Settings& s, const std::string& arguments) {
     if (!CreateProcessA(s.program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process))
         return Fail(kProgramNotStarted, "cannot start " + s.program);
-    CloseHandle(process.hThread);
+    THandle thread(process.hThread), started(process.hProcess);
     DWORD exitCode = 0;
     if (s.wait) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        GetExitCodeProcess(process.hProcess, &exitCode);
+        WaitForSingleObject(started.Get(), INFINITE);
+        GetExitCodeProcess(started.Get(), &exitCode);
     }
-    CloseHandle(process.hProcess);
     return static_cast<int>(exitCode);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/user_handles.h"
 #include "support/test_support.h"
 
 using testing_support::DeliverablesDir;
@@ -27,13 +28,11 @@ struct Picture {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-Picture Read(HBITMAP bitmap) {
+Picture Read(TBitmapHandle bitmap) {
     if (!bitmap) throw std::runtime_error("the bitmap did not load");
     DIBSECTION section{};
-    if (GetObjectA(bitmap, sizeof section, &section) != sizeof section) {
-        DeleteObject(bitmap);
+    if (GetObjectA(bitmap.Get(), sizeof section, &section) != sizeof section)
         throw std::runtime_error("not a device-independent bitmap");
-    }
     Picture picture;
     picture.width = section.dsBm.bmWidth;
     picture.height = section.dsBm.bmHeight;
@@ -46,23 +45,21 @@ Picture Read(HBITMAP bitmap) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(bitmap);
+    const int rows = GetDIBits(TWindowDC(nullptr).Get(), bitmap.Get(), 0, picture.height, picture.pixels.data(), &info,
+                               DIB_RGB_COLORS);
     if (rows != picture.height) throw std::runtime_error("the pixels could not be read");
     for (uint32_t& pixel : picture.pixels) pixel &= 0xFFFFFF;
     return picture;
 }
 
 Picture LoadFile(const std::string& path) {
-    return Read(static_cast<HBITMAP>(
-        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    return Read(TBitmapHandle(static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION))));
 }
 
 Picture LoadResource(const std::string& name) {
-    return Read(static_cast<HBITMAP>(
-        LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    return Read(TBitmapHandle(static_cast<HBITMAP>(
+        LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))));
 }
 
 // Each pair of looks differs in some pixel.
@@ -196,27 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
 // An image list of 16 x 16 pictures made from a strip, as the lists make it;
 // the pictures of each index, drawn on white.
 std::vector<Picture> StripImages(const char* resource, int count) {
-    HIMAGELIST list = ImageList_LoadImageA(GetModuleHandleA(nullptr), resource, 16, 0, RGB(255, 0, 255),
-                                           IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    TImageListHandle list(ImageList_LoadImageA(GetModuleHandleA(nullptr), resource, 16, 0, RGB(255, 0, 255),
+                                               IMAGE_BITMAP, LR_CREATEDIBSECTION));
     if (!list) throw std::runtime_error(std::string("no image list from ") + resource);
-    EXPECT_EQ(ImageList_GetImageCount(list), count) << resource;
+    EXPECT_EQ(ImageList_GetImageCount(list.Get()), count) << resource;
     std::vector<Picture> images;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
+    TWindowDC screen(nullptr);
+    TMemoryDC dc(screen.Get());
     for (int i = 0; i < count; ++i) {
-        HBITMAP canvas = CreateCompatibleBitmap(screen, 16, 16);
-        HGDIOBJ old = SelectObject(dc, canvas);
-        RECT all = {0, 0, 16, 16};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        ImageList_Draw(list, i, dc, 0, 0, ILD_TRANSPARENT);
-        SelectObject(dc, old);
-        HBITMAP dib = static_cast<HBITMAP>(CopyImage(canvas, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-        DeleteObject(canvas);
-        images.push_back(Read(dib));
+        TBitmapHandle canvas(CreateCompatibleBitmap(screen.Get(), 16, 16));
+        {
+            TSelectObject drawn(dc.Get(), canvas.Get());
+            RECT all = {0, 0, 16, 16};
+            FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            ImageList_Draw(list.Get(), i, dc.Get(), 0, 0, ILD_TRANSPARENT);
+        }
+        HANDLE dib = CopyImage(canvas.Get(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        images.push_back(Read(TBitmapHandle(static_cast<HBITMAP>(dib))));
     }
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    ImageList_Destroy(list);
     return images;
 }
 

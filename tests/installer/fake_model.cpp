@@ -22,12 +22,12 @@ void FakeModel::WarningBox(const std::string& text) {
     warnings.push_back(text);
 }
 
-int FakeModel::ShowMessageDlg(const std::string& text, int buttons) {
+TModalResult FakeModel::ShowMessageDlg(const std::string& text, DialogButtons buttons) {
     auto guard = Enter("ShowMessageDlg");
     dialogs.push_back({text, buttons});
     if (onDialog) onDialog(dialogs.back());
     size_t turn = dialogs.size() - 1;
-    return turn < answers.size() ? answers[turn] : 1;
+    return turn < answers.size() ? answers[turn] : mrOk;
 }
 
 void FakeModel::SystemBox(const std::string& text, const std::string& caption, unsigned type, bool owned) {

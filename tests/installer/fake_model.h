@@ -17,11 +17,11 @@ public:
     std::vector<std::string> warnings;
     struct Dialog {
         std::string text;
-        int buttons;
+        DialogButtons buttons;
     };
     std::vector<Dialog> dialogs;
-    // Answers of ShowMessageDlg in turn; 1 (OK) once they run out.
-    std::vector<int> answers;
+    // Answers of ShowMessageDlg in turn; mrOk once they run out.
+    std::vector<TModalResult> answers;
     // Called before a dialog returns, e.g. to insert the support CD.
     std::function<void(const Dialog&)> onDialog;
     // Row ticks as IsRowTicked reports them and SetRowTicked sets them; rows
@@ -52,7 +52,7 @@ public:
 
 protected:
     void WarningBox(const std::string& text) override;
-    int ShowMessageDlg(const std::string& text, int buttons) override;
+    TModalResult ShowMessageDlg(const std::string& text, DialogButtons buttons) override;
     void SystemBox(const std::string& text, const std::string& caption, unsigned type, bool owned) override;
     bool IsRowTicked(int row) override;
     void SetRowTicked(int row, bool ticked) override;

@@ -116,10 +116,9 @@ TEST_F(Pictures, CopiesOwnRegionsOfTheirOwnAndSubtractionCutsOnlyTheOne) {
     copy -= left;
     EXPECT_EQ(Mask(copy.Handle(), 3, 1), (std::vector<std::string>{".##"}));
     EXPECT_EQ(Mask(full.Handle(), 3, 1), (std::vector<std::string>{"###"}));
-    HRGN handed = full.CopyHandle();
-    EXPECT_NE(handed, full.Handle());
-    EXPECT_EQ(Mask(handed, 3, 1), (std::vector<std::string>{"###"}));
-    DeleteObject(handed);
+    TRegionHandle handed = full.CopyHandle();
+    EXPECT_NE(handed.Get(), full.Handle());
+    EXPECT_EQ(Mask(handed.Get(), 3, 1), (std::vector<std::string>{"###"}));
 }
 
 namespace {
@@ -156,16 +155,14 @@ protected:
     }
     // The window's region, moved back onto the picture's own coordinates.
     std::vector<std::string> WindowShape() {
-        HRGN region = CreateRectRgn(0, 0, 0, 0);
-        EXPECT_NE(GetWindowRgn(form->Handle(), region), ERROR);
+        TRegionHandle region(CreateRectRgn(0, 0, 0, 0));
+        EXPECT_NE(GetWindowRgn(form->Handle(), region.Get()), ERROR);
         POINT origin{0, 0};
         ClientToScreen(form->Handle(), &origin);
         RECT outer;
         GetWindowRect(form->Handle(), &outer);
-        OffsetRgn(region, -(origin.x - outer.left + 10), -(origin.y - outer.top + 20));
-        std::vector<std::string> shape = Mask(region, 5, 4);
-        DeleteObject(region);
-        return shape;
+        OffsetRgn(region.Get(), -(origin.x - outer.left + 10), -(origin.y - outer.top + 20));
+        return Mask(region.Get(), 5, 4);
     }
 
     std::unique_ptr<TSampleForm> form;

@@ -2,11 +2,12 @@
 # ($BUILD_DIR/wineprefix-NAME), made once and kept for later runs:
 #
 #   source side_prefix.sh NAME
-#   side_prefix_setup     make the prefix when it is missing
+#   side_prefix_setup     make the prefix when it is missing, give it the fonts
 #   side_prefix_serve     start its persistent wineserver and Wine's services
 #   side_prefix_end       stop its wineserver and everything it runs
 export WINEPREFIX_OVERRIDE="$BUILD_DIR/wineprefix-$1"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-fonts.sh"
 export WINEARCH=win64
 
 side_prefix_setup() {
@@ -15,6 +16,7 @@ side_prefix_setup() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  wine_windows_fonts
 }
 
 # The services start with their output going nowhere: started later by a

@@ -51,6 +51,12 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::wstring WindowTextW(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
 std::string WindowClass(HWND window) {
     char name[256] = "";
     GetClassNameA(window, name, sizeof name);
@@ -141,11 +147,12 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
     if (!item) return "";
     DWORD processId = 0;
     GetWindowThreadProcessId(tree, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    THandle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
     if (!process) return "";
     // The item record and its text buffer, both in the tree's process.
     const SIZE_T size = sizeof(TVITEMA) + MAX_PATH;
-    auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    auto* remote =
+        static_cast<char*>(VirtualAllocEx(process.Get(), nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     std::string text;
     if (remote) {
         TVITEMA query{};
@@ -154,13 +161,12 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
         query.pszText = remote + sizeof(TVITEMA);
         query.cchTextMax = MAX_PATH;
         char buffer[MAX_PATH + 1] = "";
-        if (WriteProcessMemory(process, remote, &query, sizeof query, nullptr) &&
+        if (WriteProcessMemory(process.Get(), remote, &query, sizeof query, nullptr) &&
             SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(remote)) &&
-            ReadProcessMemory(process, remote + sizeof(TVITEMA), buffer, MAX_PATH, nullptr))
+            ReadProcessMemory(process.Get(), remote + sizeof(TVITEMA), buffer, MAX_PATH, nullptr))
             text = buffer;
-        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+        VirtualFreeEx(process.Get(), remote, 0, MEM_RELEASE);
     }
-    CloseHandle(process);
     return text;
 }
 

@@ -38,6 +38,8 @@ std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className =
 HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption, DWORD timeoutMs);
 
 std::string WindowText(HWND window);
+// The whole text in UTF-16, for characters that the code page cannot hold.
+std::wstring WindowTextW(HWND window);
 std::string WindowClass(HWND window);
 
 struct ShownDialog {

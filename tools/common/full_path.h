@@ -6,5 +6,6 @@
 // current folder). The profile functions look for a name without a folder
 // part in the Windows directory instead; handing them the full path makes
 // them act on the file that the tool checked.
-// Gives the name unchanged when it cannot be resolved.
+// Empty when the name cannot be resolved (a current folder too long for the
+// ANSI functions, for one).
 std::string FullPath(const char* name);

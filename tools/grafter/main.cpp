@@ -3,23 +3,27 @@
 #include <string>
 
 #include "file_check.h"
-#include "full_path.h"
-#include "iniaccess.h"
+#include "ini_contents.h"
+#include "ini_edit.h"
 #include "insert_script.h"
-#include "sysutils.h"
 
 namespace {
 
 const char kUsage[] = "grafter.exe source_file target_file";
 
+int CannotOpen(const char* name) {
+    std::printf("Can not Open file %s", name);
+    return 1;
+}
+
+int InsertFailed() {
+    std::printf("Insert script error!!");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Declared in this order so that the target is closed, and so flushed,
-    // before the source.
-    lumo::IniAccess source;
-    lumo::IniAccess target;
-
     if (argc != 3) {
         std::printf("\nSyntax error!!");
         std::printf("\n%s", kUsage);
@@ -29,21 +33,19 @@ int main(int argc, char* argv[]) {
     const char* targetName = argv[2];
     // The target must exist already: merging into nothing is a mistake of
     // the caller.
-    for (const char* name : {sourceName, targetName}) {
-        if (!CanOpenForReading(name)) {
-            std::printf("Can not Open file %s", name);
-            return 1;
-        }
-    }
+    const std::string sourcePath = ProfileFilePath(sourceName);
+    if (sourcePath.empty()) return CannotOpen(sourceName);
+    const std::string targetPath = ProfileFilePath(targetName);
+    if (targetPath.empty()) return CannotOpen(targetName);
 
-    const std::string sourcePath = FullPath(sourceName);
-    const std::string targetPath = FullPath(targetName);
-    ClearReadOnly(targetPath.c_str());
-    source.Open(sourcePath.c_str());
-    target.Open(targetPath.c_str());
-    if (!InsertScript(source, target)) {
-        std::printf("Insert script error!!");
-        return 1;
-    }
-    return 0;
+    // The target afterwards: what it holds now, then the script's entries.
+    IniContents expected;
+    if (!expected.Read(targetPath)) return CannotOpen(targetName);
+    if (!ExpectScript(sourcePath, expected)) return InsertFailed();
+    // The merge goes into a copy, which replaces the target when it holds
+    // all that was expected; the target is made writable as it is replaced.
+    const bool merged = EditIniOnCopy(targetPath, "grf", expected, [&sourcePath](const std::string& copy) {
+        return InsertScriptInto(sourcePath, copy);
+    });
+    return merged ? 0 : InsertFailed();
 }

@@ -3,22 +3,32 @@
 namespace {
 
 const char kSection[] = "Unattended";
+const char kPreinstallKey[] = "OemPreinstall";
+const char kPreinstallValue[] = "Yes";
+const char kPathKey[] = "OemPnPDriversPath";
 
 }  // namespace
 
 bool UpdateDriverPath(lumo::IniAccess& ini, const char* folder) {
-    const bool preinstallWritten = ini.WriteString(kSection, "OemPreinstall", "Yes");
+    const bool preinstallWritten = ini.WriteString(kSection, kPreinstallKey, kPreinstallValue);
+    const std::string value = NewDriverPath(ini, folder);
+    const bool pathWritten = ini.WriteString(kSection, kPathKey, value.c_str());
+    return preinstallWritten && pathWritten;
+}
 
+std::string NewDriverPath(lumo::IniAccess& ini, const char* folder) {
     // The platform already drops one pair of quotes around a value; a list
     // written with a second pair loses that one here.
     std::string value;
-    ini.GetString(kSection, "OemPnPDriversPath", "", value);
+    ini.GetString(kSection, kPathKey, "", value);
     value = StripQuotes(value);
     value = value.empty() ? std::string(folder) : value + ";" + folder;
-    value = AddQuotes(value);
+    return AddQuotes(value);
+}
 
-    const bool pathWritten = ini.WriteString(kSection, "OemPnPDriversPath", value.c_str());
-    return preinstallWritten && pathWritten;
+void SetDriverPath(IniContents& contents, const std::string& driverPath) {
+    contents.Set(kSection, kPreinstallKey, kPreinstallValue);
+    contents.Set(kSection, kPathKey, driverPath);
 }
 
 std::string StripQuotes(const std::string& text) {

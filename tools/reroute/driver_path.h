@@ -2,12 +2,23 @@
 
 #include <string>
 
+#include "ini_contents.h"
 #include "iniaccess.h"
 
 // In the section "Unattended": sets OemPreinstall to "Yes" and appends folder
-// to the quoted, ";"-separated list OemPnPDriversPath. Both writes are made
-// even when one fails; the result is false when either failed.
+// to the quoted, ";"-separated list OemPnPDriversPath (NewDriverPath). Both
+// writes are made even when one fails; the result is false when either
+// failed, a list too long to store whole among them (nothing is written then).
 bool UpdateDriverPath(lumo::IniAccess& ini, const char* folder);
+
+// The list OemPnPDriversPath with folder appended, as UpdateDriverPath writes
+// it: the old list read, one further pair of enclosing quotes dropped, folder
+// appended after a ";" (alone when the list is empty), quoted again.
+std::string NewDriverPath(lumo::IniAccess& ini, const char* folder);
+
+// Sets in contents the two values that UpdateDriverPath writes, with the list
+// driverPath.
+void SetDriverPath(IniContents& contents, const std::string& driverPath);
 
 // Removes one pair of enclosing double quotes, when there is one.
 std::string StripQuotes(const std::string& text);

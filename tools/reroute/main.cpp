@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "file_check.h"
 #include "driver_path.h"
-#include "full_path.h"
+#include "file_check.h"
+#include "ini_contents.h"
+#include "ini_edit.h"
 #include "iniaccess.h"
-#include "sysutils.h"
+#include "profile.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ const char kUsage[] = "reroute.exe filename path";
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    lumo::IniAccess ini;
-
     if (argc != 3) {
         std::printf("\nSyntax error!!");
         std::printf("\n%s", kUsage);
@@ -25,15 +24,31 @@ int main(int argc, char* argv[]) {
     }
     const char* fileName = argv[1];
     const char* folder = argv[2];
-    if (!CanOpenForReading(fileName)) {
+    const std::string path = ProfileFilePath(fileName);
+    IniContents expected;
+    if (path.empty() || !expected.Read(path)) {
         std::printf("Can not Open file %s", fileName);
         return 1;
     }
 
-    const std::string path = FullPath(fileName);
-    ClearReadOnly(path.c_str());
-    ini.Open(path.c_str());
-    if (!UpdateDriverPath(ini, folder)) {
+    // The new list is known before anything is written; one too long to be
+    // stored whole leaves the file as it is.
+    std::string driverPath;
+    {
+        lumo::IniAccess ini;
+        ini.Open(path.c_str());
+        driverPath = NewDriverPath(ini, folder);
+    }
+    SetDriverPath(expected, driverPath);
+    // The edit goes into a copy, which replaces the file when it holds all
+    // that was expected; the file is made writable as it is replaced.
+    const bool edited =
+        ProfileCanStore(driverPath) && EditIniOnCopy(path, "rrt", expected, [folder](const std::string& copy) {
+            lumo::IniAccess ini;
+            ini.Open(copy.c_str());
+            return UpdateDriverPath(ini, folder);
+        });
+    if (!edited) {
         std::printf("Can not write file %s", fileName);
         return 1;
     }

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "handles.h"
+#include "replace_file.h"
 #include "stream_replace.h"
-#include "sysutils.h"
 #include "temp_path.h"
 
 namespace {
@@ -39,11 +39,6 @@ SwapResult SwapInFile(const char* input, const std::string& search, const std::s
     if (pass == ReplaceResult::ReadFailed || !inClosed) return Fail(SwapResult::ReadFailed, temporary);
     if (pass == ReplaceResult::WriteFailed || !outClosed) return Fail(SwapResult::WriteFailed, temporary);
 
-    const DWORD attributes = GetFileAttributesA(input);
-    ClearReadOnly(input);
-    if (!MoveFileExA(temporary.c_str(), input, MOVEFILE_REPLACE_EXISTING)) {
-        if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(input, attributes);
-        return Fail(SwapResult::ReplaceFailed, temporary);
-    }
+    if (!ReplaceByCopy(temporary, input)) return Fail(SwapResult::ReplaceFailed, temporary);
     return SwapResult::Done;
 }

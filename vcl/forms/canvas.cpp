@@ -44,19 +44,6 @@ int TCanvas::DrawText(const std::string& text, RECT& rect, UINT format) {
     return height;
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text) {
-    if (!m_dc) return;
-    TSelectObject font(m_dc, m_font.Handle());
-    int oldMode = SetBkMode(m_dc, m_brush.Style() == bsClear ? TRANSPARENT : OPAQUE);
-    COLORREF oldBack = SetBkColor(m_dc, ColorToRGB(m_brush.Color()));
-    COLORREF oldColor = SetTextColor(m_dc, ColorToRGB(m_font.Color()));
-    ::TextOutA(m_dc, x, y, text.c_str(), static_cast<int>(text.size()));
-    SetTextColor(m_dc, oldColor);
-    SetBkColor(m_dc, oldBack);
-    SetBkMode(m_dc, oldMode);
-    Changed();
-}
-
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     if (!m_dc || bitmap.Empty()) return;
     BitBlt(m_dc, x, y, bitmap.Width(), bitmap.Height(), bitmap.DC(), 0, 0, SRCCOPY);

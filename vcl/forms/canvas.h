@@ -56,7 +56,6 @@ public:
     // Text in Font() and its colour with a clear background; `format` as for
     // DrawTextA (DT_CALCRECT measures into `rect`). Returns the text height.
     int DrawText(const std::string& text, RECT& rect, UINT format);
-    void TextOut(int x, int y, const std::string& text);
     void Draw(int x, int y, const TBitmap& bitmap);
     void StretchDraw(const RECT& rect, const TBitmap& bitmap);
 

@@ -8,6 +8,7 @@
 #include "custom_control.h"
 #include "form_loader.h"
 #include "hints.h"
+#include "modal_result.h"
 
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 // fsMDIForm only names the kind for code that asks: no form of this library is one.
@@ -15,14 +16,6 @@ enum TFormStyle { fsNormal, fsStayOnTop, fsMDIForm };
 enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
-// How a modal form ended (ModalResult); the numbers are the system's own
-// answers (IDOK, IDCANCEL, IDYES, IDNO).
-using TModalResult = int;
-constexpr TModalResult mrNone = 0;
-constexpr TModalResult mrOk = 1;
-constexpr TModalResult mrCancel = 2;
-constexpr TModalResult mrYes = 6;
-constexpr TModalResult mrNo = 7;
 
 class TForm : public TCustomControl {
 public:

@@ -1,62 +1,12 @@
 #include "form_loader.h"
 
-#include <functional>
-#include <map>
+#include <memory>
+#include <string>
 
-#include "animate.h"
-#include "button.h"
-#include "edit.h"
+#include "component_classes.h"
 #include "form.h"
-#include "groupbox.h"
-#include "image.h"
-#include "imagelist.h"
-#include "label.h"
-#include "listbox.h"
-#include "listview.h"
-#include "menus.h"
-#include "panel.h"
-#include "radiobutton.h"
-#include "savedialog.h"
-#include "scrollbox.h"
-#include "splitter.h"
-#include "timer.h"
-#include "treeview.h"
-#include "updown.h"
 
 namespace {
-
-using TFactory = std::function<TComponent*(TComponent* owner)>;
-
-template <class C>
-TFactory Make() {
-    return [](TComponent* owner) -> TComponent* { return new C(owner); };
-}
-
-// Every class a layout can name.
-const std::map<std::string, TFactory>& Classes() {
-    static const std::map<std::string, TFactory> classes = {
-        {"TAnimate", Make<TAnimate>()},
-        {"TGroupBox", Make<TGroupBox>()},
-        {"TImage", Make<TImage>()},
-        {"TImageList", Make<TImageList>()},
-        {"TLabel", Make<TLabel>()},
-        {"TListView", Make<TListView>()},
-        {"TPanel", Make<TPanel>()},
-        {"TRadioButton", Make<TRadioButton>()},
-        {"TScrollBox", Make<TScrollBox>()},
-        {"TSplitter", Make<TSplitter>()},
-        {"TTimer", Make<TTimer>()},
-        {"TButton", Make<TButton>()},
-        {"TEdit", Make<TEdit>()},
-        {"TUpDown", Make<TUpDown>()},
-        {"TListBox", Make<TListBox>()},
-        {"TTreeView", Make<TTreeView>()},
-        {"TPopupMenu", Make<TPopupMenu>()},
-        {"TMenuItem", Make<TMenuItem>()},
-        {"TSaveDialog", Make<TSaveDialog>()},
-    };
-    return classes;
-}
 
 class TLoader {
 public:
@@ -76,11 +26,11 @@ public:
     }
 
     void Build(const TLayoutObject& object, TComponent& container) {
-        auto factory = Classes().find(object.className);
-        if (factory == Classes().end()) throw Fail(object.line, object.name, "no component class " + object.className);
+        TComponentFactory factory = FindComponentClass(object.className);
+        if (!factory) throw Fail(object.line, object.name, "no component class " + object.className);
         if (m_form.FindComponent(object.name) || SameText(object.name, m_form.Name()))
             throw Fail(object.line, object.name, "the name is used twice");
-        TComponent* component = factory->second(&m_form);
+        TComponent* component = factory(&m_form);
         component->SetName(object.name);
         BindField(object, component);
         // A control starts with the font (and, for some classes, the colour)

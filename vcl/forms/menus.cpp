@@ -72,10 +72,17 @@ void TPopupMenu::Popup(int x, int y) {
     // The menu closes properly on a click elsewhere only when its owner is
     // the foreground window.
     SetForegroundWindow(owner);
+    m_tracking = true;
     auto chosen = static_cast<int>(
         TrackPopupMenu(menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x, y,
                        0, owner, nullptr));
+    m_tracking = false;
     PostMessageA(owner, WM_NULL, 0, 0);
+    // Counted once the choice has been acted on, whatever that meets.
+    struct CountClose {
+        int& closed;
+        ~CountClose() { ++closed; }
+    } countClose{m_closed};
     if (chosen > 0 && static_cast<size_t>(chosen) <= m_items.size()) m_items[static_cast<size_t>(chosen) - 1]->Click();
 }
 
@@ -84,6 +91,10 @@ bool TPopupMenu::ProbeProperty(const TProbeQuery& query, std::string& value) con
         value = IntToStr(Count());
     } else if (query.name == "Caption") {
         value = m_items[static_cast<size_t>(query.Index(0, Count()))]->Caption();
+    } else if (query.name == "Tracking") {
+        value = m_tracking ? "True" : "False";
+    } else if (query.name == "Closed") {
+        value = IntToStr(m_closed);
     } else {
         return TComponent::ProbeProperty(query, value);
     }

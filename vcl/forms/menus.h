@@ -53,9 +53,14 @@ public:
 
     // Layout: the entries, as nested TMenuItem objects.
     void InsertDesignChild(TComponent* child) override;
-    // Probe: Count, Caption[i].
+    // Probe: Count, Caption[i], Tracking (the menu is up, waiting for a
+    // choice), Closed (how many times it has closed, each time after the
+    // chosen entry's OnClick), so that a test can tell a menu that another
+    // window closed from one that took its choice.
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;
 
 private:
     std::vector<TMenuItem*> m_items;
+    bool m_tracking = false;
+    int m_closed = 0;
 };

@@ -30,14 +30,15 @@ protected:
         program = Preview();
         other.File("Apps\\TavoSetup.ini", "[FileList]\r\nCurrentDir=Applications\r\n");
     }
-    // Presses "Read SCD" and answers the browser with `folder` (cancels when empty).
-    void Read(const std::string& folder) {
+    // Presses "Read SCD" and answers the browser with `folder` (cancels when
+    // empty); `closeNext` as for Tabulon::AnswerBrowser.
+    void Read(const std::string& folder, HWND closeNext = nullptr) {
         program->Press("Tabulon.Button1");
         HWND browser = program->WaitForBrowser();
         ASSERT_NE(browser, nullptr) << "no folder browser";
         EXPECT_TRUE(HasChildWithText(browser, "Select Working Directory!"));
         EXPECT_EQ(GetWindow(browser, GW_OWNER), program->Window("Tabulon"));
-        program->AnswerBrowser(browser, folder);
+        program->AnswerBrowser(browser, folder, closeNext);
     }
     // Waits until the save has written `path`.
     void Save(const std::string& path) {
@@ -190,22 +191,6 @@ INSTANTIATE_TEST_SUITE_P(Tabulon, BrowseButton,
 
 namespace {
 
-// Waits for the waiting window and closes it through its frame at once;
-// false when it did not show.
-bool CloseWhenShown(Tabulon& program) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        for (HWND window : ProcessWindows(program.ProcessId())) {
-            if (IsWindowVisible(window) && WindowText(window) == "Tabulon ") {
-                PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-                return true;
-            }
-        }
-        if (GetTickCount() - start > 10000) return false;
-        Sleep(1);
-    }
-}
-
 class WaitingWindowClosed : public ReadScd {};
 class FirstWaitingWindowClosed : public TabulonTest {};
 
@@ -213,8 +198,10 @@ TEST_F(FirstWaitingWindowClosed, TheHandOverStillComes) {
     MakeCd(cd);
     WriteDefaultFiles();
     auto first = Start();
-    first->Choose(kPreview, cd.Root());
-    ASSERT_TRUE(CloseWhenShown(*first));
+    ASSERT_TRUE(first->WaitFor("SCDSelector.Visible", "True"));
+    // The waiting window, asked to close through its frame as soon as it
+    // runs, before the hand-over.
+    first->Choose(kPreview, cd.Root(), first->Window("Loading"));
     ASSERT_TRUE(first->WaitFor("Tabulon.Visible", "True"));
     EXPECT_EQ(first->Get("Tabulon.WindowState"), "wsMaximized");
     EXPECT_EQ(first->Lines("Tabulon.ListBox1.Lines"), Listing());
@@ -223,9 +210,13 @@ TEST_F(FirstWaitingWindowClosed, TheHandOverStillComes) {
 
 TEST_F(WaitingWindowClosed, DuringReadScdTheMainWindowWaitsForTheHandOver) {
     HWND main = program->Window("Tabulon");
-    Read(other.Root());
-    ASSERT_TRUE(CloseWhenShown(*program));
-    // Until the new tree is there, the main window takes no input.
+    // The waiting window, asked to close through its frame as soon as it
+    // runs, before the hand-over.
+    Read(other.Root(), program->Window("Loading"));
+    // Once the program runs the waiting window (the main window is usable for
+    // a moment between the browser and it) and until the new tree is there,
+    // the main window takes no input.
+    program->Settle();
     bool enabledEarly = false, refilled = false;
     const DWORD start = GetTickCount();
     while (!refilled && GetTickCount() - start < 10000) {

@@ -236,7 +236,7 @@ TEST_F(Editing, ARightClickSelectsItsRowAndOpensTheMenuThereButNotBelowTheRows) 
     RECT tree{};
     GetClientRect(program->Window("Tabulon.tvFileList"), &tree);
     POINT below{20, tree.bottom - 10};
-    EXPECT_EQ(program->RightClickRow(0, &below, 1000), nullptr);
+    EXPECT_EQ(program->RightClickRow(0, &below), nullptr);
     EXPECT_EQ(program->Number("Tabulon.tvFileList.SelectedIndex"), lan);
 }
 

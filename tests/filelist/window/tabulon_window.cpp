@@ -133,10 +133,21 @@ ProbeClient& Tabulon::Probe() {
 
 int Tabulon::Number(const std::string& query) { return StrToInt(Get(query)); }
 
-void Tabulon::Choose(const std::string& button, const std::string& folder) {
+namespace {
+
+// Posted behind an answer, in the same queue: handled after it, before the
+// program's timers tick.
+void AskToClose(HWND window) {
+    if (window) PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+}  // namespace
+
+void Tabulon::Choose(const std::string& button, const std::string& folder, HWND closeNext) {
     if (!WaitFor("SCDSelector.Visible", "True")) throw std::runtime_error("the source-folder dialog did not show");
     if (!folder.empty()) SetText("SCDSelector.edtSCD", folder);
     Press("SCDSelector." + button);
+    AskToClose(closeNext);
 }
 
 void Tabulon::Preview(const std::string& folder) {
@@ -206,7 +217,18 @@ void Tabulon::ClickRowText(int row) {
     Settle();
 }
 
-HWND Tabulon::RightClickRow(int row, const POINT* at, DWORD timeoutMs) {
+namespace {
+
+// The popup menu's window while it is up; null when none is shown.
+HWND ShownMenu(DWORD processId) {
+    for (HWND menu : ProcessWindows(processId, "#32768"))
+        if (IsWindowVisible(menu)) return menu;
+    return nullptr;
+}
+
+}  // namespace
+
+HWND Tabulon::RightClickRow(int row, const POINT* at) {
     POINT point{};
     if (at) {
         point = *at;
@@ -215,18 +237,19 @@ HWND Tabulon::RightClickRow(int row, const POINT* at, DWORD timeoutMs) {
         point = POINT{text.left + 3, (text.top + text.bottom) / 2};
     }
     // A window of another program that takes the foreground meanwhile
-    // closes a popup menu at once: a menu expected for long is asked for
-    // again.
-    const int attempts = timeoutMs >= 3000 ? 3 : 1;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    // closes a popup menu at once: the program's menu counts tell that from
+    // a click that opens none, and such a menu is asked for again.
+    for (int attempt = 0; attempt < kMenuAttempts; ++attempt) {
+        m_menusClosed = Number("Tabulon.PopupMenu1.Closed");
         Click("Tabulon.tvFileList", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, point);
+        // The click handled: a menu it opened is up now, or closed already.
+        Settle();
         const DWORD start = GetTickCount();
-        while (GetTickCount() - start < timeoutMs / attempts) {
-            for (HWND menu : ProcessWindows(ProcessId(), "#32768"))
-                if (IsWindowVisible(menu)) return menu;
+        while (Get("Tabulon.PopupMenu1.Tracking") == "True" && GetTickCount() - start < kTimeoutMs) {
+            if (HWND menu = ShownMenu(ProcessId())) return menu;
             Sleep(10);
         }
-        Settle();
+        if (Number("Tabulon.PopupMenu1.Closed") == m_menusClosed) return nullptr;
     }
     return nullptr;
 }
@@ -235,8 +258,7 @@ void Tabulon::ChooseMenuItem(HWND menu, int index) {
     // The menu's own loop reads the keys of the program's thread.
     for (int i = 0; i <= index; ++i) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-    WaitUntilHidden(menu, kTimeoutMs);
-    Settle();
+    WaitForMenuClosed();
 }
 
 bool Tabulon::ChooseRowMenuItem(int row, int index) {
@@ -251,9 +273,11 @@ bool Tabulon::ChooseRowMenuItem(int row, int index) {
             if (Get("Tabulon.tvFileList.StateIndex[" + IntToStr(i) + "]") != chosen) return false;
         return true;
     };
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // A menu closed by another window before the keys reached it took no
+    // choice: it is asked for again.
+    for (int attempt = 0; attempt < kMenuAttempts; ++attempt) {
         HWND menu = RightClickRow(row);
-        if (!menu) continue;
+        if (!menu) return false;
         ChooseMenuItem(menu, index);
         if (subtreeShowsIt()) return true;
     }
@@ -262,7 +286,13 @@ bool Tabulon::ChooseRowMenuItem(int row, int index) {
 
 void Tabulon::CloseMenu(HWND menu) {
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    WaitUntilHidden(menu, kTimeoutMs);
+    WaitForMenuClosed();
+}
+
+void Tabulon::WaitForMenuClosed() {
+    // Counted once the chosen entry's handler has run.
+    if (!WaitFor("Tabulon.PopupMenu1.Closed", IntToStr(m_menusClosed + 1), kTimeoutMs))
+        throw std::runtime_error("the popup menu did not close");
     Settle();
 }
 
@@ -286,13 +316,14 @@ void Tabulon::ClickListLine(int line) {
 
 HWND Tabulon::WaitForBrowser(DWORD timeoutMs) { return WaitForDialogWith(ProcessId(), "SysTreeView32", timeoutMs); }
 
-void Tabulon::AnswerBrowser(HWND browser, const std::string& folder) {
+void Tabulon::AnswerBrowser(HWND browser, const std::string& folder, HWND closeNext) {
     if (folder.empty()) {
         PressDialogButton(browser, IDCANCEL);
     } else {
         SelectFolder(FindChild(browser, "SysTreeView32"), folder);
         PressDialogButton(browser, IDOK);
     }
+    AskToClose(closeNext);
     WaitUntilHidden(browser, kTimeoutMs);
 }
 

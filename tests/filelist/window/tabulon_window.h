@@ -45,8 +45,11 @@ public:
     HWND Window(const std::string& query) { return Probe().GetWindow(query + ".Handle"); }
 
     // Waits for the source-folder dialog, types `folder` into it (the
-    // preset stays when empty) and presses `button`.
-    void Choose(const std::string& button, const std::string& folder = "");
+    // preset stays when empty) and presses `button`. A `closeNext` window is
+    // asked to close through its frame right behind the press: the program
+    // meets the request in the first modal loop after the dialog's, before
+    // any timer of it ticks (the waiting window's, before the hand-over).
+    void Choose(const std::string& button, const std::string& folder = "", HWND closeNext = nullptr);
     // Starts an analysis in the "Preview" mode and waits until the main
     // window shows it.
     void Preview(const std::string& folder);
@@ -66,15 +69,20 @@ public:
     void ClickStateImage(int row);
     void ClickRowText(int row);
     // Right-clicks the row (or the point `at` of the tree); the popup menu's
-    // window, null when none shows within timeoutMs.
-    HWND RightClickRow(int row, const POINT* at = nullptr, DWORD timeoutMs = 5000);
-    // Chooses item `index` (0 "Check All", 1 "Uncheck All") of the shown menu.
+    // window once it is up, null when the program handled the click without
+    // opening one. A menu that another program's window closed at once is
+    // asked for again.
+    HWND RightClickRow(int row, const POINT* at = nullptr);
+    // Chooses item `index` (0 "Check All", 1 "Uncheck All") of the menu that
+    // RightClickRow gave and returns once it has closed and its choice has
+    // been acted on.
     void ChooseMenuItem(HWND menu, int index);
     // Chooses "Check All" (0) or "Uncheck All" (1) in the row's popup menu
     // until the row's subtree shows the chosen tick: a menu that another
     // program's window closed before the choice reached it is asked for
-    // again, which both commands allow. False when it never shows.
+    // again, which both commands allow. False when it never takes it.
     bool ChooseRowMenuItem(int row, int index);
+    // Dismisses the menu that RightClickRow gave; returns once it has closed.
     void CloseMenu(HWND menu);
     void PressSpinner(const std::string& upDown, bool up);
     void ClickListLine(int line);
@@ -83,7 +91,8 @@ public:
     // The folder browser of the program, once it shows.
     HWND WaitForBrowser(DWORD timeoutMs = 15000);
     // Selects `folder` in the browser and presses OK; cancels when empty.
-    void AnswerBrowser(HWND browser, const std::string& folder);
+    // `closeNext` as for Choose.
+    void AnswerBrowser(HWND browser, const std::string& folder, HWND closeNext = nullptr);
     // The save dialog, once it shows.
     HWND WaitForSaveDialog(DWORD timeoutMs = 15000);
     // Types `name`, picks filter `filterIndex` (1-based) and presses Save;
@@ -94,9 +103,16 @@ private:
     void Click(const std::string& control, UINT down, UINT up, WPARAM buttons, POINT at);
     POINT StateImagePoint(int row);
 
+    // Throws std::runtime_error when the menu does not close.
+    void WaitForMenuClosed();
+
+    // How often a menu is asked for before a test gives up on it.
+    static constexpr int kMenuAttempts = 5;
+
     std::unique_ptr<StartedProgram> m_program;
     std::unique_ptr<ProbeClient> m_probe;
     int m_settles = 0;
+    int m_menusClosed = 0;  // the program's count of closed menus before the last one asked for
 };
 
 // Today's date as the date edits show it: month, day, year without leading zeros.

@@ -149,7 +149,7 @@ TEST_F(SupportCd, AsksTwiceAtMostForTheCd) {
         ASSERT_EQ(model.dialogs.size(), c.prompts) << "inserted after prompt " << c.insertAfter;
         for (const FakeModel::Dialog& d : model.dialogs) {
             EXPECT_EQ(d.text, kPrompt);
-            EXPECT_EQ(d.buttons, 0);
+            EXPECT_EQ(d.buttons, DialogButtons::ok);
         }
     }
 }

@@ -194,7 +194,7 @@ TEST(PropagateDependencies, UntickingAPrerequisiteAsksAndTicksItAgainUnlessTheAn
     const std::string question =
         "Please install this item before installing the following drivers\nItem 1\nItem 2\n\n"
         "Are you sure to cancel this item?";
-    for (int answer : {6, 7, 2}) {
+    for (TModalResult answer : {mrYes, mrNo, mrCancel}) {
         SCOPED_TRACE(answer);
         FakeModel model;
         // Item 4 depends on item 3 too, but it is not ticked; item 5 is done.
@@ -205,8 +205,8 @@ TEST(PropagateDependencies, UntickingAPrerequisiteAsksAndTicksItAgainUnlessTheAn
         model.PropagateDependencies(2, false);
         ASSERT_EQ(model.dialogs.size(), 1u);
         EXPECT_EQ(model.dialogs[0].text, question);
-        EXPECT_EQ(model.dialogs[0].buttons, 1);
-        EXPECT_EQ(model.screen, answer == 6 ? std::vector<std::string>{} : std::vector<std::string>{"tick 2 1"});
+        EXPECT_EQ(model.dialogs[0].buttons, DialogButtons::yesNo);
+        EXPECT_EQ(model.screen, answer == mrYes ? std::vector<std::string>{} : std::vector<std::string>{"tick 2 1"});
     }
 }
 

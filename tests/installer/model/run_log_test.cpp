@@ -140,7 +140,7 @@ TEST_F(RunLog, ReportsALogThatCannotBeCreated) {
     EXPECT_FALSE(model.WriteLogIni());
     ASSERT_EQ(model.dialogs.size(), 1u);
     EXPECT_EQ(model.dialogs[0].text, "Can not create log file: " + LogPath());
-    EXPECT_EQ(model.dialogs[0].buttons, 0);
+    EXPECT_EQ(model.dialogs[0].buttons, DialogButtons::ok);
 }
 
 TEST_F(RunLog, AKeyThatCannotBeWrittenRaisesTheErrorAndLeavesTheLogAsItWas) {

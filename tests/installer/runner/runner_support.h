@@ -14,7 +14,7 @@
 #include "catalogue_builder.h"
 #include "handles.h"
 #include "support/test_support.h"
-#include "util/system_helpers.h"
+#include "util/reboot.h"
 #include "wait_clock.h"
 
 namespace testing_support {

@@ -136,7 +136,7 @@ TEST_F(Worker, InstallsTheTickedItemsInOrderAndShowsEachStep) {
     EXPECT_EQ(one.Starts(), Lines{"-s -a|" + Folder(1)});
     EXPECT_TRUE(two.Starts().empty());
     EXPECT_EQ(three.Starts(), Lines{"-s -a|" + Folder(3)});
-    EXPECT_EQ(model.workerState, 5);
+    EXPECT_EQ(model.workerState, WorkerState::allDone);
     EXPECT_EQ(model.doneCount, 2);
     EXPECT_EQ(model.currentIndex, 2);
     EXPECT_EQ(model.WorkerFailure(), "");
@@ -166,7 +166,7 @@ TEST_F(Worker, ASetupThatCannotBeStartedFailsItsRowAndTheRunGoesOn) {
     // Its wait does not wait for it.
     EXPECT_TRUE(WaitUntil([&] { return three.Starts().size() == 1; }));
     EXPECT_TRUE(model.boxes.empty());
-    EXPECT_EQ(model.workerState, 5);
+    EXPECT_EQ(model.workerState, WorkerState::allDone);
 }
 
 TEST_F(Worker, AnItemWhosePrerequisitesStillNeedInstallingIsRefused) {
@@ -237,7 +237,7 @@ TEST_F(Worker, AnUninstallThatCannotBeStartedIsNotedAndTheInstallIsTried) {
     Run();
     EXPECT_EQ(model.items[0]->isUninstalled, "2");
     EXPECT_EQ(model.items[0]->Done, "2");
-    EXPECT_EQ(model.workerState, 5);
+    EXPECT_EQ(model.workerState, WorkerState::allDone);
 }
 
 TEST_F(Worker, PauseAndAbortActBetweenItemsOnly) {
@@ -252,22 +252,22 @@ TEST_F(Worker, PauseAndAbortActBetweenItemsOnly) {
     StandInSetup two = Setup(2, slowReboot);
     StandInSetup three = Setup(3, Installs(3));
     Load({true, true, true});
-    model.runControl = 1;
+    model.runControl = RunControl::running;
     ASSERT_TRUE(model.StartWorker());
 
     ASSERT_TRUE(WaitUntil([&] { return one.Starts().size() == 1; }));
-    model.runControl = 3;  // paused during item 1: it runs to its end
+    model.runControl = RunControl::paused;  // paused during item 1: it runs to its end
     ASSERT_TRUE(WaitUntil([&] { return model.CopyItem(0).Done == "1"; }));
     Sleep(700);
     EXPECT_TRUE(two.Starts().empty());
     EXPECT_FALSE(model.WorkerEnded());
 
-    model.runControl = 1;
+    model.runControl = RunControl::running;
     ASSERT_TRUE(WaitUntil([&] { return two.Starts().size() == 1; }));
-    model.runControl = 2;  // aborted during item 2, which asks for a reboot
+    model.runControl = RunControl::aborting;  // aborted during item 2, which asks for a reboot
     ASSERT_TRUE(WaitUntil([&] { return model.WorkerEnded(); }));
 
-    EXPECT_EQ(model.workerState, 4);
+    EXPECT_EQ(model.workerState, WorkerState::aborted);
     EXPECT_EQ(Done(), (Lines{"1", "1", "0"}));
     EXPECT_TRUE(three.Starts().empty());
     EXPECT_EQ(reboots.Count(), 0);
@@ -284,7 +284,7 @@ TEST_F(Worker, AnItemThatAsksForARebootEndsTheRunWithTheReboot) {
 
     EXPECT_EQ(reboots.Count(), 1);
     EXPECT_EQ(reboots.LastFlags(), static_cast<UINT>(EWX_REBOOT | EWX_FORCE));
-    EXPECT_EQ(model.workerState, 1);
+    EXPECT_EQ(model.workerState, WorkerState::working);
     EXPECT_EQ(model.WorkerFailure(), "");
     EXPECT_EQ(model.screen.back(), "message The system is now rebooting...");
     EXPECT_TRUE(two.Starts().empty());
@@ -306,7 +306,7 @@ TEST_F(Worker, AFailedRebootRequestEndsTheRunWithItsReason) {
     Load({true});
     Run();
     EXPECT_EQ(refused.Count(), 1);
-    EXPECT_EQ(model.workerState, 1);
+    EXPECT_EQ(model.workerState, WorkerState::working);
     EXPECT_EQ(model.WorkerFailure(),
               "The system could not be restarted. Please restart it to complete the installation.");
 }
@@ -321,7 +321,7 @@ TEST_F(Worker, ARunLogThatCannotBeWrittenStopsTheRebootAndWithdrawsTheRestart) {
     Run();
     locked.Close();
     EXPECT_EQ(reboots.Count(), 0);
-    EXPECT_EQ(model.workerState, 1);
+    EXPECT_EQ(model.workerState, WorkerState::working);
     EXPECT_EQ(model.WorkerFailure(), "Unable to write to " + log);
     EXPECT_FALSE(program.Tasks().KeyExists("TAVODorvane"));
 }
@@ -333,7 +333,7 @@ TEST_F(Worker, AnErrorThatReachesTheWorkerEndsTheRunWithItsText) {
         if (hook == "ShowWorkingRow") throw Exception("hand-over failed");
     };
     Run();
-    EXPECT_EQ(model.workerState, 1);
+    EXPECT_EQ(model.workerState, WorkerState::working);
     EXPECT_EQ(model.WorkerFailure(), "hand-over failed");
 }
 
@@ -375,7 +375,7 @@ TEST_F(Worker, AResumedRunGoesOnWhereTheRebootStoppedIt) {
     EXPECT_EQ((Lines{resumed.items[0]->Done, resumed.items[1]->Done, resumed.items[2]->Done}),
               (Lines{"2", "1", "1"}));
     EXPECT_EQ(resumed.ScreenWith("status 0"), (Lines{"status 0 Failed", "status 0 Failed"}));
-    EXPECT_EQ(resumed.workerState, 5);
+    EXPECT_EQ(resumed.workerState, WorkerState::allDone);
     EXPECT_EQ(reboots.Count(), 1);
 }
 
@@ -434,7 +434,7 @@ TEST_F(Worker, TheMainThreadAndTheWorkerShareTheRecordsUnderOneLock) {
     model.ticks.assign(kItems, true);
     model.ticks.back() = false;
     model.SyncSelection();
-    model.runControl = 1;
+    model.runControl = RunControl::running;
     ASSERT_TRUE(model.StartWorker());
     int rounds = 0;
     while (!model.WorkerEnded()) {
@@ -446,7 +446,7 @@ TEST_F(Worker, TheMainThreadAndTheWorkerShareTheRecordsUnderOneLock) {
         SwitchToThread();
     }
     EXPECT_GT(rounds, 0);
-    EXPECT_EQ(model.workerState, 5);
+    EXPECT_EQ(model.workerState, WorkerState::allDone);
     for (int i = 0; i < kItems - 1; ++i) ASSERT_EQ(model.items[i]->Done, "2") << i;
     EXPECT_EQ(model.hooksUnderLock, 0);
 }

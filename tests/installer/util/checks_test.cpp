@@ -6,7 +6,6 @@
 
 #include "support/scratch_key.h"
 #include "support/test_support.h"
-#include "system_helpers.h"
 #include "verutil.h"
 
 using testing_support::SetRegString;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/test_support.h"
-#include "system_helpers.h"
+#include "windows_dir.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "dorvane_fixture.h"
 
+#include "util/windows_dir.h"
+
 namespace testing_support {
 
 DorvaneTest::DorvaneTest() {

@@ -24,6 +24,8 @@
 #include "dorvane_fixture.h"
 #include "inifiles.h"
 #include "sysutils.h"
+#include "util/os_version.h"
+#include "util/windows_dir.h"
 
 using namespace testing_support;
 using Lines = std::vector<std::string>;

@@ -160,6 +160,7 @@ TEST_F(StartMode, YesToTheWizardQuestionInstallsThePrerequisiteAndTheItem) {
     EXPECT_EQ(box.caption, "Setup Wizard");
     dorvane->PressBox(box, IDYES);
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
+    EXPECT_EQ(dorvane->Get("msgDialog.Label1.Caption"), "Setup Wizard");
     EXPECT_EQ(dorvane->Get("FormZK.Visible"), "True");
     EXPECT_EQ(dorvane->Get("FormZK.imgWizard.Visible"), "True");
     EXPECT_EQ(dorvane->Row(0)[1], "Completed");

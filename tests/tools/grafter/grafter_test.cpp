@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "handles.h"
+#include "support/long_path.h"
 #include "support/test_support.h"
 #include "sysutils.h"
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using namespace testing_support;
 
 namespace {
@@ -34,12 +36,50 @@ std::vector<std::string> SectionNames(const std::string& path) {
 
 bool IsReadOnly(const std::string& path) { return GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY; }
 
+ULONGLONG NowAsFileTime() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return ULARGE_INTEGER{{now.dwLowDateTime, now.dwHighDateTime}}.QuadPart;
+}
+
+ULONGLONG LastWriteTime(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return ULARGE_INTEGER{{data.ftLastWriteTime.dwLowDateTime, data.ftLastWriteTime.dwHighDateTime}}.QuadPart;
+}
+
+// A text of the given length whose bytes differ from their neighbours, so that
+// a cut or a garbled copy shows.
+std::string Filler(size_t length) {
+    std::string text(length, 'a');
+    for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
+// A value as the platform reads it back, with room for more than expected.
+std::string ProfileValue(const std::string& path, const std::string& section, const std::string& key,
+                         size_t expectedLength) {
+    std::vector<char> buffer(expectedLength + 16);
+    DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "<absent>", buffer.data(),
+                                       static_cast<DWORD>(buffer.size()), path.c_str());
+    return std::string(buffer.data(), n);
+}
+
 class GrafterRun : public ::testing::Test {
 protected:
     TempDir dir;
     const std::string source = dir / "source.ini";
     const std::string target = dir / "target.ini";
     std::string Files() const { return Quote(source) + " " + Quote(target); }
+
+    // A failed run: its message, the failure exit, the target as it was and
+    // no copy left beside it.
+    void ExpectFailed(const RunResult& r, const std::string& message, const std::string& targetText) const {
+        EXPECT_EQ(r.exitCode, 1u);
+        EXPECT_EQ(r.output, message);
+        EXPECT_TRUE(SameBytes(ReadFileBytes(target), targetText));
+        EXPECT_THAT(FolderEntries(dir.Path()), UnorderedElementsAre("source.ini", "target.ini"));
+    }
 };
 
 }  // namespace
@@ -48,8 +88,10 @@ TEST_F(GrafterRun, WritesEveryEntryIntoTheTargetAndKeepsTheRest) {
     const std::string sourceText = "[A]\r\ny=20\r\nz=3\r\n[B]\r\nb=1\r\nflag\r\neq=b=c\r\n";
     WriteFileBytes(source, sourceText);
     WriteFileBytes(target, "[T]\r\nt=1\r\n[A]\r\nx=1\r\ny=2\r\n");
+    const ULONGLONG started = NowAsFileTime();
 
     RunResult r = Grafter(Files());
+    EXPECT_GE(LastWriteTime(target), started) << "the target does not carry the time it was changed";
     EXPECT_EQ(r.exitCode, 0u);
     EXPECT_EQ(r.output, "");
     EXPECT_THAT(SectionNames(target), ElementsAre("T", "A", "B"));
@@ -64,6 +106,27 @@ TEST_F(GrafterRun, KeyTwiceInTheSourceEndsWithItsLaterValue) {
     WriteFileBytes(target, "[S]\r\nk=old\r\n");
     EXPECT_EQ(Grafter(Files()).exitCode, 0u);
     EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=second", "other=1"));
+}
+
+// Names match without regard to case as the profile functions match them:
+// the ASCII letters on every platform, the other letters of the code page on
+// Windows but not under Wine. Either way the merge is done and checked.
+TEST_F(GrafterRun, NamesInAnotherCaseAreMergedAsThePlatformMatchesThem) {
+    const struct {
+        const char* name;
+        const char* section;
+        const char* key;
+    } cases[] = {{"ASCII letters", "s", "K"}, {"letters beyond ASCII", "\xC9T\xC9", "CAF\xC9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(source, std::string("[") + c.section + "]\r\n" + c.key + "=new\r\n");
+        WriteFileBytes(target, "[S]\r\nk=old\r\n[\xE9t\xE9]\r\ncaf\xE9=old\r\nother=1\r\n");
+        RunResult r = Grafter(Files());
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        EXPECT_EQ(ProfileValue(target, c.section, c.key, 3), "new");
+        EXPECT_EQ(ProfileValue(target, "\xE9t\xE9", "other", 1), "1");
+        EXPECT_THAT(FolderEntries(dir.Path()), UnorderedElementsAre("source.ini", "target.ini"));
+    }
 }
 
 TEST_F(GrafterRun, ReadOnlyTargetIsMadeWritableAndMergedInto) {
@@ -132,31 +195,139 @@ TEST_F(GrafterRun, FailedWriteIsReported) {
     ASSERT_TRUE(lock);
     RunResult r = Grafter(Files());
     lock.Close();
-    EXPECT_EQ(r.exitCode, 1u);
-    EXPECT_EQ(r.output, "Insert script error!!");
-    EXPECT_EQ(ReadFileBytes(target), targetText);
+    ExpectFailed(r, "Insert script error!!", targetText);
 }
 
-// The profile functions may report a long value written that they did not
-// store (Wine loses values of 32,767 bytes or more): such a write counts as
-// failed, and the merge goes on with the next entry.
-TEST_F(GrafterRun, ALongValueIsWrittenWholeOrReportedAsAFailedWrite) {
-    for (size_t length : {size_t(20000), size_t(40000), size_t(70000)}) {
+// A section name, key or value that the profile functions cannot store whole
+// is refused before anything is written; up to that length the whole entry
+// arrives, with the entries around it.
+TEST_F(GrafterRun, SectionKeyOrValueTooLongToStoreWholeIsRefusedBeforeAnythingIsWritten) {
+    const std::string targetText = "[S]\r\nk=old\r\n";
+    for (size_t length : {size_t(32766), size_t(32767), size_t(40000), size_t(65535), size_t(65536), size_t(100000)}) {
+        for (const EntryTexts& c : InEachPlace(Filler(length))) {
+            SCOPED_TRACE(std::string(c.place) + " of " + std::to_string(length) + " bytes");
+            WriteFileBytes(source, "[A]\r\nbefore=1\r\n[" + c.section + "]\r\n" + c.key + "=" + c.value +
+                                       "\r\n[Z]\r\nafter=2\r\n");
+            WriteFileBytes(target, targetText);
+            RunResult r = Grafter(Files());
+            if (length <= 32766) {
+                EXPECT_EQ(r.exitCode, 0u);
+                EXPECT_EQ(r.output, "");
+                EXPECT_EQ(ProfileValue(target, c.section, c.key, length), c.value);
+                EXPECT_EQ(GetPrivateProfileIntA("A", "before", 0, target.c_str()), 1u);
+                EXPECT_EQ(GetPrivateProfileIntA("Z", "after", 0, target.c_str()), 2u);
+            } else {
+                ExpectFailed(r, "Insert script error!!", targetText);
+            }
+        }
+    }
+}
+
+// The profile functions give the entries of the first section of a name, so
+// those of a later section of that name would never reach the target: such a
+// source is refused, and the target stays as it was.
+TEST_F(GrafterRun, SourceWithASectionNameTwiceIsRefused) {
+    const std::string targetText = "[T]\r\nt=1\r\n";
+    for (const char* second : {"S", "s"}) {
+        SCOPED_TRACE(second);
+        WriteFileBytes(source, std::string("[S]\r\na=1\r\n[Other]\r\no=1\r\n[") + second + "]\r\nb=2\r\n");
+        WriteFileBytes(target, targetText);
+        ExpectFailed(Grafter(Files()), "Insert script error!!", targetText);
+    }
+}
+
+// A target whose section name the profile functions cannot be asked for
+// cannot be read whole, so a change to it could not be checked: it is a file
+// the tool cannot open, and it stays as it was.
+TEST_F(GrafterRun, TargetWithASectionNameTooLongToReadBackCannotBeOpened) {
+    WriteFileBytes(source, "[S]\r\nk=new\r\n");
+    for (size_t length : {size_t(32766), size_t(32767), size_t(100000)}) {
         SCOPED_TRACE(length);
-        const std::string value(length, 'v');
-        WriteFileBytes(source, "[S]\r\nbefore=1\r\nlong=" + value + "\r\nafter=2\r\n");
-        WriteFileBytes(target, "[S]\r\nlong=old\r\n");
+        const std::string name = Filler(length);
+        const std::string targetText = "[" + name + "]\r\nx=1\r\n[S]\r\nk=old\r\n";
+        WriteFileBytes(target, targetText);
         RunResult r = Grafter(Files());
-        std::vector<char> back(length + 16);
-        DWORD n = GetPrivateProfileStringA("S", "long", "", back.data(), static_cast<DWORD>(back.size()),
-                                           target.c_str());
-        const bool stored = std::string(back.data(), n) == value;
-        EXPECT_EQ(r.exitCode, stored ? 0u : 1u);
-        EXPECT_EQ(r.output, stored ? "" : "Insert script error!!");
-        EXPECT_EQ(GetPrivateProfileIntA("S", "before", 0, target.c_str()), 1u);
-        EXPECT_EQ(GetPrivateProfileIntA("S", "after", 0, target.c_str()), 2u);
-        if (length < 32767) {
-            EXPECT_TRUE(stored) << "a value the platform keeps counts as written";
+        if (length <= 32766) {
+            EXPECT_EQ(r.exitCode, 0u) << r.output;
+            EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=new"));
+            EXPECT_EQ(ProfileValue(target, name, "x", 1), "1");
+        } else {
+            ExpectFailed(r, "Can not Open file " + target, targetText);
+        }
+    }
+}
+
+// The profile functions cannot open a path of MAX_PATH characters or more
+// (they read nothing and drop what is written); such a source or target is a
+// file the tool cannot open, and nothing changes.
+TEST(GrafterPaths, APathOf260CharactersOrMoreIsAFileThatCannotBeOpened) {
+    const std::string sourceText = "[S]\r\nk=new\r\n";
+    const std::string targetText = "[S]\r\nk=old\r\n";
+    for (bool longSource : {true, false}) {
+        for (size_t length : {size_t(259), size_t(260), size_t(300)}) {
+            SCOPED_TRACE(std::string(longSource ? "source" : "target") + " of " + std::to_string(length));
+            TempDir dir;
+            LongPathFile longFile(length, longSource ? sourceText : targetText);
+            const std::string shortFile = dir / (longSource ? "target.ini" : "source.ini");
+            WriteFileBytes(shortFile, longSource ? targetText : sourceText);
+            const std::string& sourcePath = longSource ? longFile.Path() : shortFile;
+            const std::string& targetPath = longSource ? shortFile : longFile.Path();
+
+            RunResult r = Grafter(Quote(sourcePath) + " " + Quote(targetPath));
+            const std::string targetAfter = longSource ? ReadFileBytes(shortFile) : longFile.Read();
+            if (length < MAX_PATH) {
+                EXPECT_EQ(r.exitCode, 0u) << r.output;
+                EXPECT_NE(targetAfter.find("k=new"), std::string::npos) << targetAfter;
+            } else {
+                EXPECT_EQ(r.exitCode, 1u);
+                EXPECT_EQ(r.output, "Can not Open file " + longFile.Path());
+                EXPECT_EQ(targetAfter, targetText);
+            }
+            EXPECT_EQ(longFile.FolderEntries().size(), 1u) << "a copy is left beside the long file";
+            EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u) << "a copy is left beside the short file";
+        }
+    }
+}
+
+// A source or target with NUL bytes and no byte-order mark (UTF-16 without
+// one) the profile functions would misread (an empty source, a target
+// rewritten as garbage): it is refused as a file that cannot be opened, and
+// neither file changes.
+TEST_F(GrafterRun, AFileWithNulBytesAndNoByteOrderMarkIsRefusedUntouched) {
+    for (const NamedBytes& c : MisreadForms("[S]\r\nk=v\r\n")) {
+        for (bool inSource : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (inSource ? " source" : " target"));
+            const std::string sourceBytes = inSource ? c.bytes : "[S]\r\nk=new\r\n";
+            const std::string targetBytes = inSource ? "[S]\r\nk=old\r\n" : c.bytes;
+            WriteFileBytes(source, sourceBytes);
+            WriteFileBytes(target, targetBytes);
+            RunResult r = Grafter(Files());
+            ExpectFailed(r, "Can not Open file " + (inSource ? source : target), targetBytes);
+            EXPECT_EQ(ReadFileBytes(source), sourceBytes);
+        }
+    }
+}
+
+// A UTF-16 LE file with its byte-order mark is read as a source and written
+// as a target correctly, 8-bit text included, and a target stays UTF-16 LE
+// with the mark.
+TEST_F(GrafterRun, Utf16FilesWithByteOrderMarkAreMergedAndStayUtf16) {
+    const std::string sourceText = "[S]\r\nk=caf\xE9\r\nn=1\r\n";
+    const std::string targetText = "[T]\r\nt=cr\xE8me\r\n[S]\r\nk=old\r\n";
+    for (bool utf16Source : {true, false}) {
+        SCOPED_TRACE(utf16Source ? "UTF-16 source" : "UTF-16 target");
+        WriteFileBytes(source, utf16Source ? "\xFF\xFE" + ToUtf16Le(sourceText) : sourceText);
+        WriteFileBytes(target, utf16Source ? targetText : "\xFF\xFE" + ToUtf16Le(targetText));
+        RunResult r = Grafter(Files());
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=caf\xE9", "n=1"));
+        EXPECT_THAT(SectionLines(target, "T"), ElementsAre("t=cr\xE8me"));
+        const std::string after = ReadFileBytes(target);
+        if (!utf16Source) {
+            ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
+            const std::string decoded = FromUtf16Le(after.substr(2));
+            EXPECT_EQ(ToUtf16Le(decoded), after.substr(2)) << "not UTF-16 throughout";
+            EXPECT_NE(decoded.find("k=caf\xE9\r\n"), std::string::npos) << decoded;
         }
     }
 }

@@ -1,12 +1,15 @@
 #include <windows.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "handles.h"
+#include "support/long_path.h"
 #include "support/test_support.h"
 
+using ::testing::ElementsAre;
 using namespace testing_support;
 
 namespace {
@@ -142,27 +145,54 @@ TEST(Reroute, FailedWriteIsReported) {
     EXPECT_EQ(r.exitCode, 1u);
     EXPECT_EQ(r.output, "Can not write file " + dir / "u.txt");
     EXPECT_EQ(ReadFileBytes(dir / "u.txt"), text);
+    EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
 }
 
-// The profile functions may report a long value written that they did not
-// store (Wine loses values of 32,767 bytes or more): the exit code says
-// whether the file holds the new list.
-TEST(Reroute, ALongListIsWrittenWholeOrReportedAsAFailedWrite) {
-    for (size_t length : {size_t(20000), size_t(40000)}) {
-        SCOPED_TRACE(length);
+// A new list longer than the profile functions store whole leaves the file
+// as it was, byte for byte; one of the longest length they store arrives
+// whole.
+TEST(Reroute, AListTooLongToStoreWholeLeavesTheFileAsItWas) {
+    for (size_t length : {size_t(32766), size_t(32767), size_t(32768), size_t(70000)}) {
+        SCOPED_TRACE("a new list of " + std::to_string(length) + " characters");
         TempDir dir;
-        const std::string folders(length, 'A');
-        WriteFileBytes(dir / "u.txt", "[Unattended]\r\nOemPnPDriversPath=\"" + folders + "\"\r\n[Other]\r\nk=v\r\n");
+        // The list gains the ";C" and the two quotes.
+        const std::string folders(length - 4, 'A');
+        const std::string text = "[Unattended]\r\nOemPreinstall=No\r\nOemPnPDriversPath=\"" + folders +
+                                 "\"\r\n[Other]\r\nk=v\r\n";
+        WriteFileBytes(dir / "u.txt", text);
         RunResult r = Reroute(Quote(dir / "u.txt") + " C");
         const std::string after = ReadFileBytes(dir / "u.txt");
-        const bool stored = RawValue(after, "OemPnPDriversPath") == "\"" + folders + ";C\"";
-        EXPECT_EQ(r.exitCode, stored ? 0u : 1u);
-        EXPECT_EQ(r.output, stored ? "" : "Can not write file " + dir / "u.txt");
-        EXPECT_EQ(RawValue(after, "OemPreinstall"), "Yes");
-        EXPECT_EQ(RawValue(after, "k"), "v");
-        if (length < 32767) {
-            EXPECT_TRUE(stored) << "a value the platform keeps counts as written";
+        if (length <= 32766) {
+            EXPECT_EQ(r.exitCode, 0u) << r.output;
+            EXPECT_EQ(RawValue(after, "OemPnPDriversPath"), "\"" + folders + ";C\"");
+            EXPECT_EQ(RawValue(after, "OemPreinstall"), "Yes");
+            EXPECT_EQ(RawValue(after, "k"), "v");
+        } else {
+            EXPECT_EQ(r.exitCode, 1u);
+            EXPECT_EQ(r.output, "Can not write file " + dir / "u.txt");
+            EXPECT_EQ(after, text);
         }
+        EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
+    }
+}
+
+// The profile functions cannot open a path of MAX_PATH characters or more:
+// such an answer file is one the tool cannot open, and it stays as it was.
+TEST(Reroute, APathOf260CharactersOrMoreIsAFileThatCannotBeOpened) {
+    const std::string text = "[Unattended]\r\nOemPnPDriversPath=\"A\"\r\n";
+    for (size_t length : {size_t(259), size_t(260), size_t(300)}) {
+        SCOPED_TRACE(length);
+        LongPathFile file(length, text);
+        RunResult r = Reroute(Quote(file.Path()) + " C");
+        if (length < MAX_PATH) {
+            EXPECT_EQ(r.exitCode, 0u) << r.output;
+            EXPECT_EQ(RawValue(file.Read(), "OemPnPDriversPath"), "\"A;C\"");
+        } else {
+            EXPECT_EQ(r.exitCode, 1u);
+            EXPECT_EQ(r.output, "Can not Open file " + file.Path());
+            EXPECT_EQ(file.Read(), text);
+        }
+        EXPECT_EQ(file.FolderEntries().size(), 1u) << "a copy is left beside the file";
     }
 }
 
@@ -175,4 +205,37 @@ TEST(Reroute, OtherThanTwoArgumentsIsASyntaxError) {
         EXPECT_EQ(r.output, "\r\nSyntax error!!\r\nreroute.exe filename path") << arguments;
     }
     EXPECT_EQ(ReadFileBytes(dir / "u.txt"), "[Unattended]\r\n");
+}
+
+// A file with NUL bytes and no byte-order mark (UTF-16 without one) the
+// profile functions would take for ANSI text and rewrite as two lines: it is
+// refused as a file that cannot be opened, and stays as it was.
+TEST(Reroute, AFileWithNulBytesAndNoByteOrderMarkIsRefusedUntouched) {
+    for (const NamedBytes& c : MisreadForms("[Unattended]\r\nOemPnPDriversPath=\"A\"\r\n")) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFileBytes(dir / "u.txt", c.bytes);
+        RunResult r = Reroute(Quote(dir / "u.txt") + " C");
+        EXPECT_EQ(r.exitCode, 1u);
+        EXPECT_EQ(r.output, "Can not Open file " + dir / "u.txt");
+        EXPECT_EQ(ReadFileBytes(dir / "u.txt"), c.bytes);
+        EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
+    }
+}
+
+// A UTF-16 LE file with its byte-order mark is read and written correctly and
+// stays UTF-16 LE with the mark, the other keys and their 8-bit text with it.
+TEST(Reroute, AUtf16FileWithByteOrderMarkIsEditedAndStaysUtf16) {
+    TempDir dir;
+    const std::string text = "[Unattended]\r\nOemPnPDriversPath=\"A\"\r\n[Other]\r\nk=caf\xE9\r\n";
+    WriteFileBytes(dir / "u.txt", "\xFF\xFE" + ToUtf16Le(text));
+    RunResult r = Reroute(Quote(dir / "u.txt") + " C:\\Dr\xE9");
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+    const std::string after = ReadFileBytes(dir / "u.txt");
+    ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
+    const std::string decoded = FromUtf16Le(after.substr(2));
+    EXPECT_EQ(ToUtf16Le(decoded), after.substr(2)) << "not UTF-16 throughout";
+    EXPECT_EQ(RawValue(decoded, "OemPnPDriversPath"), "\"A;C:\\Dr\xE9\"");
+    EXPECT_EQ(RawValue(decoded, "OemPreinstall"), "Yes");
+    EXPECT_EQ(RawValue(decoded, "k"), "caf\xE9");
 }

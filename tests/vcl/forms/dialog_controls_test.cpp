@@ -130,10 +130,10 @@ TEST_F(Dialog, CheckingARadioButtonUnchecksTheOthersWhoeverChecksIt) {
 TEST_F(Dialog, AGroupBoxHoldsItsCaptionAndGivesItsColourToItsButtons) {
     EXPECT_EQ(ProbeValue("DialogForm.gbConfig.Caption"), "Please select your action");
     EXPECT_EQ(radio1->Color(), 0x00EBEBEB);
-    HDC dc = GetDC(radio1->Handle());
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(group->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    TWindowDC dc(radio1->Handle());
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(group->Handle(), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc.Get()),
                                                        reinterpret_cast<LPARAM>(radio1->Handle())));
-    ReleaseDC(radio1->Handle(), dc);
     LOGBRUSH info{};
     ASSERT_EQ(GetObjectA(brush, sizeof info, &info), static_cast<int>(sizeof info));
     EXPECT_EQ(info.lbColor, 0x00EBEBEBu);

@@ -92,16 +92,20 @@ TEST(PopupMenu, ChoosingAnEntryFiresItsOnClick) {
     EXPECT_EQ(ProbeValue("MenuForm.UncheckAll1.Caption"), "Uncheck All");
     EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Caption[0]"), "Check All");
 
+    EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Closed"), "0");
     std::thread chooser = ChooseInMenu({VK_DOWN, VK_DOWN, VK_RETURN});
     menu->Popup(form.Left() + 20, form.Top() + 40);
     chooser.join();
     EXPECT_EQ(form.log, (std::vector<std::string>{"click UncheckAll1"}));
+    EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Closed"), "1");
+    EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Tracking"), "False");
 
     form.log.clear();
     std::thread dismisser = ChooseInMenu({VK_ESCAPE});
     menu->Popup(form.Left() + 20, form.Top() + 40);
     dismisser.join();
     EXPECT_TRUE(form.log.empty());
+    EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Closed"), "2");
 }
 
 TEST(SaveDialog, ReturnsTheChosenFileOrNothingWhenCancelled) {
