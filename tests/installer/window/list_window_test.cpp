@@ -57,8 +57,9 @@ TEST_F(ListWindow, ShowsTheCatalogueWithStatusesTicksAndTheIdleButtons) {
         const std::string r = "[" + std::to_string(row) + "]";
         EXPECT_EQ(dorvane->Get("FormZK.ListView1.Checked" + r), ticks[row]);
         EXPECT_EQ(dorvane->Get("FormZK.ListView1.ImageIndex" + r), ticks[row] == "True" ? "1" : "0");
+        // The colours and the ghosted tick come with the row's first drawing.
+        EXPECT_TRUE(dorvane->WaitFor("FormZK.ListView1.TextColor" + r, row == 3 ? "clGray" : "clBlack"));
         EXPECT_EQ(dorvane->Get("FormZK.ListView1.Cut" + r), row == 3 ? "True" : "False");
-        EXPECT_EQ(dorvane->Get("FormZK.ListView1.TextColor" + r), row == 3 ? "clGray" : "clBlack");
     }
     EXPECT_EQ(dorvane->Get("FormZK.plColumn1.Caption"), "Driver");
     EXPECT_EQ(dorvane->Get("FormZK.plColumn5.Hint"), "Reboot");
@@ -100,10 +101,12 @@ TEST_F(ListWindow, ClicksSpaceAndHoverTickRowsAndExplainThem) {
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     HWND list = dorvane->Probe().GetWindow("FormZK.ListView1.Handle");
     auto at = [&](int row) { return RowPoint(*dorvane, row); };
+    // Every message sent, none posted: a move sent later would otherwise be
+    // taken before a click posted earlier and select another row first.
     auto click = [&](int row) {
         SendMessageA(list, WM_MOUSEMOVE, 0, at(row));
-        PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at(row));
-        PostMessageA(list, WM_LBUTTONUP, 0, at(row));
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at(row));
+        SendMessageA(list, WM_LBUTTONUP, 0, at(row));
     };
 
     // Hover selects the row and shows its description with the hand cursor.
@@ -125,9 +128,9 @@ TEST_F(ListWindow, ClicksSpaceAndHoverTickRowsAndExplainThem) {
     click(3);  // greyed
     click(4);  // blocked by the greyed prerequisite
     SendMessageA(list, WM_MOUSEMOVE, 0, at(1));
-    PostMessageA(list, WM_CHAR, ' ', 0);
+    SendMessageA(list, WM_CHAR, ' ', 0);
     EXPECT_TRUE(dorvane->WaitFor("FormZK.ListView1.Checked[1]", "True"));
-    PostMessageA(list, WM_CHAR, 'x', 0);
+    SendMessageA(list, WM_CHAR, 'x', 0);
     EXPECT_EQ(dorvane->Get("FormZK.ListView1.Checked[1]"), "True");
     EXPECT_EQ(dorvane->Get("FormZK.ListView1.Checked[3]"), "False");
     EXPECT_EQ(dorvane->Get("FormZK.ListView1.Checked[4]"), "False");

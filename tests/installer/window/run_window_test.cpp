@@ -89,7 +89,7 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
     EXPECT_EQ(dorvane->Get("FormZK.plListView.Enabled"), "False");
     EXPECT_EQ(dorvane->Get("FormZK.lblPercent.Visible"), "True");
     EXPECT_EQ(dorvane->Get("FormZK.lblPercent.Caption"), "1/4");
-    EXPECT_EQ(dorvane->Get("FormZK.ListView1.BackColor[3]"), "clBlue");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.ListView1.BackColor[3]", "clBlue"));  // once the row is drawn again
 
     // Pause holds the run after the current item; continue lets it go on.
     dorvane->Click("FormZK", "imgGo");
