@@ -8,23 +8,30 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 include(GoogleTest)
 
-# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK lock] [ENVIRONMENT VAR=value...])
-# LOCK names a CTest resource lock: tests that share the Windows directory,
+# add_wine_test(NAME SOURCES... [LIBS libs...] [LOCK locks...] [ENVIRONMENT VAR=value...])
+# LOCK names CTest resource locks: tests that share the Windows directory,
 # the registry or a named mutex take the same lock and never run together.
 # ENVIRONMENT reaches Wine itself (a locale, for instance).
 function(add_wine_test name)
-  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENVIRONMENT;LOCK" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main ${T_LIBS})
   set(props TIMEOUT 300)
-  if(T_LOCK)
-    list(APPEND props RESOURCE_LOCK ${T_LOCK})
-  endif()
   if(T_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                        PROPERTIES ${props})
+  if(T_LOCK)
+    # The discovery passes no list as a property value: the locks are given to
+    # the discovered cases by a script that CTest reads after the discovery's.
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_locks.cmake")
+    file(WRITE "${script}"
+      "foreach(test IN LISTS ${name}_TESTS)\n"
+      "  set_tests_properties(\"\${test}\" PROPERTIES RESOURCE_LOCK \"${T_LOCK}\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+  endif()
 endfunction()
 
 # A test script that runs in a Wine prefix of its own (tests/support/side_prefix.sh):

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string OwnSetupFile(const std::string& folder) { return FileInFolder(folder, "TavoSetup.ini"); }
+std::string OwnSetupFile(const std::string& folder) { return FileInFolder(folder, kSetupFileName); }
 
 // The entries of [InstallPath] as "key=value", in file order: keys without a
 // value left out, a key given twice taken once, at its first place.
@@ -44,12 +44,14 @@ void ReadFolderDescription(DescrStruct* record, const std::string& folder) {
     ReadFolderDescription(record, folder, TIniSnapshot::Load(OwnSetupFile(folder)));
 }
 
-void ReadFolderDescription(DescrStruct* record, const std::string& folder, const TIniSnapshot& ownSetup) {
+void ReadFolderDescription(DescrStruct* record, const std::string& folder, const TIniSnapshot& ownSetup,
+                           bool languageFileMayBeThere) {
     // A described record reads nothing; looking for its files would be wasted.
     if (!record->Description.empty()) return;
     const std::string setupIni = FindSetupIni(folder, ownSetup);
     if (setupIni.empty()) return;
-    const TIniSnapshot languageIni = TIniSnapshot::Load(FileInFolder(folder, "English.ini"));
+    const TIniSnapshot languageIni =
+        languageFileMayBeThere ? TIniSnapshot::Load(FileInFolder(folder, kLanguageFileName)) : TIniSnapshot();
     if (setupIni == OwnSetupFile(folder))
         ReadDescrSources(record, ownSetup, languageIni);
     else

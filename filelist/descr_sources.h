@@ -20,9 +20,11 @@ std::string FindSetupIni(const std::string& folder, const TIniSnapshot& ownSetup
 
 // Title, Version and OSFlags from the folder's files; nothing when the folder
 // has no setup file or the record already has a description. The second form
-// takes the folder's "TavoSetup.ini" already read.
+// takes the folder's "TavoSetup.ini" already read, and asks for no
+// "English.ini" when the folder is known to hold none.
 void ReadFolderDescription(DescrStruct* record, const std::string& folder);
-void ReadFolderDescription(DescrStruct* record, const std::string& folder, const TIniSnapshot& ownSetup);
+void ReadFolderDescription(DescrStruct* record, const std::string& folder, const TIniSnapshot& ownSetup,
+                           bool languageFileMayBeThere = true);
 
 // Nothing when the record already has a description. Version and OSFlags from
 // setupIni, Title from languageIni, each when its file exists (the second

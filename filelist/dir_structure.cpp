@@ -2,14 +2,48 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <cwchar>
 
+#include "folder_file.h"
 #include "handles.h"
 #include "sysutils.h"
 
 namespace {
 
-bool IsDotEntry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
+bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
+
+// Compared as the file system compares names.
+bool SameName(const wchar_t* name, const wchar_t* wanted) {
+    return CompareStringOrdinal(name, -1, wanted, -1, TRUE) == CSTR_EQUAL;
+}
+
+// The file functions of the system code page take paths shorter than this.
+bool Reachable(const std::string& path) { return path.size() < MAX_PATH; }
+
+// The folder in the form that the wide file functions take at any length.
+std::wstring LongPath(const std::string& folder) {
+    const std::wstring wide = AnsiToWide(folder);
+    std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr));
+    return full.compare(0, 2, L"\\\\") == 0 ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
+}
+
+// The folder holds a setup file or, with `folders`, a sub-folder: something
+// the analysis would read there. (Its language file is read only when its
+// setup file is, and the setup file's name is the longer.)
+bool HoldsWhatTheAnalysisReads(const std::string& folder, bool folders) {
+    WIN32_FIND_DATAW entry;
+    TFindHandle find(FindFirstFileW((LongPath(folder) + L"\\*").c_str(), &entry));
+    if (!find) return false;
+    do {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (folders && !IsDotEntry(entry.cFileName)) return true;
+        } else if (SameName(entry.cFileName, kSetupFileNameW)) {
+            return true;
+        }
+    } while (FindNextFileW(find.Get(), &entry));
+    return false;
+}
 
 }  // namespace
 
@@ -34,15 +68,40 @@ void DirStructure::ScanSubDirs(DirNode* node) {
     if (node->FullPath.empty() || node->Level < 0) return;
     DeleteChildren(node);
     const std::string prefix = IncludeTrailingBackslash(node->FullPath);
-    WIN32_FIND_DATAA entry;
-    TFindHandle find(FindFirstFileA((prefix + "*").c_str(), &entry));
+    // The folder comes before those below it in the report.
+    const size_t reportAt = UnreadableFolders.size();
+    if (!Reachable(prefix + "*")) {
+        if (HoldsWhatTheAnalysisReads(node->FullPath, true)) UnreadableFolders.push_back(AnsiToWide(node->FullPath));
+        return;
+    }
+    // Listed in UTF-16, so that a name the code page cannot hold shows as such.
+    const std::wstring widePrefix = AnsiToWide(prefix);
+    WIN32_FIND_DATAW entry;
+    TFindHandle find(FindFirstFileW((widePrefix + L"*").c_str(), &entry));
     if (!find) return;
+    node->Seen = {true, false, false};
     do {
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || IsDotEntry(entry.cFileName)) continue;
-        DirNode* child = AddChild(prefix + entry.cFileName, node);
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            if (SameName(entry.cFileName, kSetupFileNameW)) node->Seen.SetupFile = true;
+            if (SameName(entry.cFileName, kLanguageFileNameW)) node->Seen.LanguageFile = true;
+            continue;
+        }
+        if (IsDotEntry(entry.cFileName)) continue;
+        std::string name;
+        if (!WideToExactAnsi(entry.cFileName, name)) {
+            UnreadableFolders.push_back(widePrefix + entry.cFileName);
+            continue;
+        }
+        DirNode* child = AddChild(prefix + name, node);
         // Depth first: the child's folders come before its next sibling.
-        if (child->Level < SearchDepth) ScanSubDirs(child);
-    } while (FindNextFileA(find.Get(), &entry));
+        if (child->Level < SearchDepth)
+            ScanSubDirs(child);
+        else if (!Reachable(FileInFolder(child->FullPath, kSetupFileName)) &&
+                 HoldsWhatTheAnalysisReads(child->FullPath, false))
+            UnreadableFolders.push_back(AnsiToWide(child->FullPath));
+    } while (FindNextFileW(find.Get(), &entry));
+    if (node->Seen.SetupFile && !Reachable(prefix + kSetupFileName))
+        UnreadableFolders.insert(UnreadableFolders.begin() + reportAt, AnsiToWide(node->FullPath));
 }
 
 DirNode* DirStructure::AddChild(const std::string& path, DirNode* parent) {
@@ -130,5 +189,8 @@ DirNode* DirStructure::AddFileChild(const std::string& path) {
         return nullptr;
     }
     DirNode* node = FindNode(folder);
-    return node ? AddChild(path, node) : nullptr;
+    if (!node) return nullptr;
+    DirNode* file = AddChild(path, node);
+    file->Seen.Listed = true;
+    return file;
 }

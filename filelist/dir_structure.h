@@ -13,6 +13,17 @@
 #include "dir_tree_view.h"
 #include "error_reporter.h"
 
+// The two files that the analysis reads in a folder, as the scan saw them,
+// so that it asks for neither when the folder's listing showed it missing.
+struct SeenFiles {
+    // The scan listed the folder, or the node is a file, which holds none.
+    bool Listed = false;
+    bool SetupFile = false;     // "TavoSetup.ini" is there
+    bool LanguageFile = false;  // "English.ini" is there
+    bool MayHoldSetupFile() const { return !Listed || SetupFile; }
+    bool MayHoldLanguageFile() const { return !Listed || LanguageFile; }
+};
+
 struct DirNode {
     std::string FullPath;  // without trailing backslash
     std::string Name;      // the last component of the path
@@ -24,6 +35,7 @@ struct DirNode {
     std::unique_ptr<DescrStruct> Data;
     bool Checked = false;  // listed; a node is in the listing only when all its ancestors are too
     TTreeNode* TreeNode = nullptr;  // the row that shows the node, once the tree view is filled
+    SeenFiles Seen;
 };
 
 class DirStructure {
@@ -40,9 +52,17 @@ public:
     int SearchDepth = 0;
     std::string RootPath;  // the folder exactly as given
     std::unique_ptr<DirNode> RootDir;
+    // The folders that the scan met but the file functions of the system
+    // code page cannot read, in UTF-16, in the order of the scan (a folder
+    // before the folders below it): a folder whose name has characters the
+    // code page cannot hold (it gets no node), and one whose path is too
+    // long to reach what the analysis reads in it (its sub-folders, its
+    // setup file), when it holds any of that.
+    std::vector<std::wstring> UnreadableFolders;
 
     // Replaces the node's children by its sub-folders, recursively below
     // SearchDepth; hidden and system folders included, files left out.
+    // Folders it cannot read go to UnreadableFolders.
     void ScanSubDirs(DirNode* node);
     // A new last child of `parent`, inheriting its tick.
     DirNode* AddChild(const std::string& path, DirNode* parent);

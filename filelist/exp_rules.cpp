@@ -74,9 +74,14 @@ void ExtractDataOfDirTree(DirStructure& dirs, DirNode* node, int maxLevel) {
                                ReportIcon::Error);
         return;
     }
-    // The folder's setup file is read once for its description and its list.
-    const TIniSnapshot setupFile = TIniSnapshot::Load(FileInFolder(node->FullPath, "TavoSetup.ini"));
-    if (node->Data->Description.empty()) ReadFolderDescription(node->Data.get(), node->FullPath, setupFile);
+    // The folder's setup file is read once for its description and its list,
+    // and not asked for when the scan saw none (each question for a missing
+    // file costs a search of the folder).
+    const TIniSnapshot setupFile = node->Seen.MayHoldSetupFile()
+                                       ? TIniSnapshot::Load(FileInFolder(node->FullPath, kSetupFileName))
+                                       : TIniSnapshot();
+    if (node->Data->Description.empty())
+        ReadFolderDescription(node->Data.get(), node->FullPath, setupFile, node->Seen.MayHoldLanguageFile());
 
     bool cutOff = false;
     if (setupFile.Exists()) {

@@ -27,15 +27,6 @@ bool ReadAll(HANDLE file, std::string& bytes) {
     }
 }
 
-std::string WideToAnsi(const std::wstring& wide) {
-    if (wide.empty()) return "";
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string text(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], n, nullptr, nullptr);
-    return text;
-}
-
 // The text in the system code page. Files with a byte-order mark are Unicode,
 // as the profile functions take them; all others are in the code page already.
 std::string AnsiText(const std::string& bytes) {

@@ -3,14 +3,15 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "folder_file.h"
-#include "file_list_layout.h"
 #include "ini_snapshot.h"
+#include "save_file_list.h"
 #include "sysutils.h"
 #include "text_lines.h"
 
-void TTabulonModel::AddListLine(const std::string& line, TTreeNode* node, int index) {
+void TTabulonModel::AddListLine(const std::string& line, DirNode* node, int index) {
     if (index == -1) {
         Lines.Add(line);
         LineNodes.push_back(node);
@@ -36,7 +37,7 @@ void TTabulonModel::BuildTitleLines(TStringList& list, int indent) const {
 
 void TTabulonModel::BuildListLines(DirNode* node, int indent, int groupDepth) {
     if (!node->Checked) return;
-    if (node->Level >= 1) AddListLine(NodeLine(node, indent), node->TreeNode, -1);
+    if (node->Level >= 1) AddListLine(NodeLine(node, indent), node, -1);
     for (const auto& child : node->Children) BuildListLines(child.get(), indent, groupDepth);
     if (node->Level <= groupDepth) AddListLine("", nullptr, -1);
 }
@@ -49,20 +50,39 @@ void TTabulonModel::InsertTechSupport(int indent) {
     const TStringList support = LoadTextLines(Files.TechSupp);
     if (support.Count() == 0) return;
     Lines[entry] += EntryPad(indent) + support[0];
-    TTreeNode* row = LineNodes[static_cast<size_t>(entry)];
-    for (int k = 1; k < support.Count(); ++k) AddListLine(Blanks(indent) + support[k], row, entry + k);
+    DirNode* node = LineNodes[static_cast<size_t>(entry)];
+    for (int k = 1; k < support.Count(); ++k) AddListLine(Blanks(indent) + support[k], node, entry + k);
+}
+
+void TTabulonModel::GenerateTitle(int indent) {
+    TStringList title;
+    BuildTitleLines(title, indent);
+    TitleLines = title;
 }
 
 void TTabulonModel::GenerateListing(int indent, int groupDepth) {
-    Lines.Clear();
-    LineNodes.clear();
-    if (Dirs && Dirs->RootDir) BuildListLines(Dirs->RootDir.get(), indent, groupDepth);
-    InsertTechSupport(indent);
+    // Built in an empty store; the listing before comes back on an error.
+    TStringList lines;
+    std::vector<DirNode*> nodes;
+    std::swap(Lines, lines);
+    std::swap(LineNodes, nodes);
+    try {
+        if (Dirs && Dirs->RootDir) BuildListLines(Dirs->RootDir.get(), indent, groupDepth);
+        InsertTechSupport(indent);
+    } catch (...) {
+        std::swap(Lines, lines);
+        std::swap(LineNodes, nodes);
+        throw;
+    }
 }
 
-int TTabulonModel::ListLineOfRow(const TTreeNode* row) const {
-    auto it = std::find(LineNodes.begin(), LineNodes.end(), row);
+int TTabulonModel::ListLineOfNode(const DirNode* node) const {
+    auto it = std::find(LineNodes.begin(), LineNodes.end(), node);
     return it == LineNodes.end() ? -1 : static_cast<int>(it - LineNodes.begin());
+}
+
+TStringList TTabulonModel::FileListLines(int indent, const DateEdits& date) const {
+    return ComposeFileList(TitleLines, Lines, indent, date);
 }
 
 void TTabulonModel::DeleteExtractedDefaults() const {

@@ -1,8 +1,10 @@
 // The main window's state and the operations on it that need no window: the
-// model of the last analysis, the listing with the tree row of each line, the
-// title block, the support text and the default files. The window (TTabulon)
-// derives from this, reads its spinners and date boxes and passes their values
-// in, and shows what is built here in its list boxes. Main thread only.
+// model of the last analysis, the title block and the listing with the node
+// of each line, the support text, the file list composed from them, and the
+// default files. The window (TTabulon) derives from this, reads its spinners
+// and date boxes and passes their values in, shows what is built here in its
+// list boxes and maps its tree rows to the nodes (DirNode::TreeNode); nothing
+// is read back out of a control. Main thread only.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "classes.h"
 #include "dir_structure.h"
+#include "file_list_layout.h"
 #include "tabulon_files.h"
 
 class TTabulonModel {
@@ -25,15 +28,17 @@ public:
     // The model of the last analysis. A new one may replace it only once the
     // tree view holds no row of the old one (after the tree is refilled).
     std::unique_ptr<DirStructure> Dirs;
-    // The listing, and beside each line the tree row it belongs to (none for
+    // The title block of the last regeneration.
+    TStringList TitleLines;
+    // The listing, and beside each line the node it belongs to (none for
     // blank lines); always of the same length.
-    std::vector<TTreeNode*> LineNodes;
+    std::vector<DirNode*> LineNodes;
     TStringList Lines;
     bool TechSuppExtracted = false;  // this run wrote Files.TechSupp
     bool ExpExtracted = false;       // this run wrote Files.Rules
 
-    // Appends (index -1) or inserts the line and its row.
-    void AddListLine(const std::string& line, TTreeNode* node, int index);
+    // Appends (index -1) or inserts the line and its node.
+    void AddListLine(const std::string& line, DirNode* node, int index);
 
     // Appends the title block to `list`: the rules file's [Title], its first
     // "<%1>" replaced by [Default] "<%1>" of the CD's "Bin\English.ini". Nothing
@@ -49,13 +54,20 @@ public:
     // cannot be read; that line is then already shortened to "-TECHSUPP.TXT".
     void InsertTechSupport(int indent);
 
-    // The listing anew from the model: Lines and LineNodes emptied,
-    // BuildListLines from the root, InsertTechSupport (and its error).
+    // TitleLines anew (BuildTitleLines).
+    void GenerateTitle(int indent);
+
+    // The listing anew from the model: BuildListLines from the root, then
+    // InsertTechSupport. Its error leaves the listing as it was before.
     void GenerateListing(int indent, int groupDepth);
 
-    // The first line that belongs to `row` (a null row matches the first blank
+    // The first line that belongs to `node` (null matches the first blank
     // line); -1 when none.
-    int ListLineOfRow(const TTreeNode* row) const;
+    int ListLineOfNode(const DirNode* node) const;
+
+    // The lines of "FILELIST.TXT": the title block, the listing, the file's
+    // own entry and the date line.
+    TStringList FileListLines(int indent, const DateEdits& date) const;
 
     // Deletes the default files that this run wrote, and only those.
     void DeleteExtractedDefaults() const;

@@ -5,16 +5,22 @@
 #include "sysutils.h"
 #include "util/windows_dir.h"
 
-TFormZKModel::TFormZKModel() : tmpIniName("Kocd_tmp.ini"), logIniName("Kocd_log.ini") {
+TFormZKModel::TFormZKModel()
+    : tmpIniName("Kocd_tmp.ini"), logIniName("Kocd_log.ini"), params(CommandLineParameters()) {}
+
+std::vector<std::string> TFormZKModel::CommandLineParameters() {
     std::vector<std::string> words = SplitCommandLine(GetCommandLineA());
-    if (!words.empty()) params.assign(words.begin() + 1, words.end());
+    if (!words.empty()) words.erase(words.begin());
+    return words;
 }
 
-bool TFormZKModel::HasRecoverSwitch() const {
-    for (const std::string& p : params)
+bool TFormZKModel::HasRecoverSwitch(const std::vector<std::string>& parameters) {
+    for (const std::string& p : parameters)
         if (SameText(p, "-recover")) return true;
     return false;
 }
+
+bool TFormZKModel::HasRecoverSwitch() const { return HasRecoverSwitch(params); }
 
 std::string TFormZKModel::ProgramFolder() const { return ExtractFilePath(ApplicationExeName()); }
 

@@ -79,8 +79,11 @@ public:
 
     // The command-line parameters, without the program's name.
     std::vector<std::string> params;
-    // A parameter that is "-" followed by "recover" in any letter case.
+    static std::vector<std::string> CommandLineParameters();
+    // A parameter that is "-" followed by "recover" in any letter case: the
+    // unattended mode.
     bool HasRecoverSwitch() const;
+    static bool HasRecoverSwitch(const std::vector<std::string>& parameters);
 
     // A copy of record `index`, taken under the item lock.
     ITEM CopyItem(int index) const;
@@ -154,13 +157,18 @@ public:
     // Reboot and resume (resume.cpp); worker thread, and RegisterResume('d')
     // also on the main thread.
     // Copies, registers, writes the log and requests the reboot. True when the
-    // reboot was requested; false (WorkerFailure() says why) when the log could
-    // not be written (nothing is registered then) or the request failed.
+    // reboot was requested; false (WorkerFailure() says why) when the program
+    // folder could not be copied or the restart not registered, when the log
+    // could not be written (nothing is registered then in all three cases), or
+    // when the request failed.
     bool RebootNow();
     bool CopySelfToWindowsDir();
-    // 'w' registers the restart after the next logon, 'd' withdraws it; any
-    // other mode does nothing. Failures are shown in system boxes or silent.
-    void RegisterResume(char mode);
+    // 'w' registers the restart after the next logon: false when it could not
+    // (COM, the task-scheduler module, its registration or the RunOnce value
+    // failed), and then nothing of it stays registered. 'd' withdraws it; any
+    // other mode does nothing; both give true. Failures of COM and of loading
+    // the module are shown in system boxes, the others are silent.
+    bool RegisterResume(char mode);
     // "1", the tab, and a blank and the wizard parameter when there is one.
     std::string ResumeParameter() const;
     // The program folder's copy in the Windows directory, and the program in it.
@@ -204,6 +212,8 @@ private:
     void RunInstallList();
     void NoteWorkerFailure(const std::string& why);
     bool InstallItem(int index, const ITEM& item, bool& processStarted);
+    bool RegisterRestart();
+    bool RestartNotSetUp();
 
     std::string m_workerFailure;  // under itemLock
 };

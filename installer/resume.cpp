@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include "formzk_model.h"
+#include "handles.h"
 #include "language.h"
 #include "registry.h"
 #include "sysutils.h"
@@ -32,16 +33,42 @@ std::string WithoutTrailingBackslash(std::string folder) {
     return folder;
 }
 
+// Every file below `source` lies at the same place below `copy`, with the
+// same size. The shell's copy may report success for files it could not copy
+// (Wine's does), so its result alone does not say that the copy is whole.
+bool HoldsEveryFile(const std::string& source, const std::string& copy) {
+    WIN32_FIND_DATAA entry;
+    TFindHandle search(FindFirstFileA((source + "\\*").c_str(), &entry));
+    if (!search) return false;
+    do {
+        const std::string name = entry.cFileName;
+        if (name == "." || name == "..") continue;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (!HoldsEveryFile(source + "\\" + name, copy + "\\" + name)) return false;
+            continue;
+        }
+        WIN32_FILE_ATTRIBUTE_DATA copied;
+        if (!GetFileAttributesExA((copy + "\\" + name).c_str(), GetFileExInfoStandard, &copied) ||
+            (copied.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || copied.nFileSizeLow != entry.nFileSizeLow ||
+            copied.nFileSizeHigh != entry.nFileSizeHigh)
+            return false;
+    } while (FindNextFileA(search.Get(), &entry));
+    return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
 // A text ended by the two zero characters that SHFileOperation's lists need.
 std::string FileList(const std::string& path) { return path + std::string(2, '\0'); }
 
-// A RunOnce key that cannot be opened or written is passed over silently.
-void WriteRunOnce(const std::string& command) {
+// False when the RunOnce key cannot be opened or the value not written.
+bool WriteRunOnce(const std::string& command) {
     TRegistry key;
     key.SetRootKey(HKEY_CURRENT_USER);
     try {
-        if (key.OpenKey(kRunOnceKey, true)) key.WriteString(kRunOnceValue, command);
+        if (!key.OpenKey(kRunOnceKey, true)) return false;
+        key.WriteString(kRunOnceValue, command);
+        return true;
     } catch (const ERegistryException&) {
+        return false;
     }
 }
 
@@ -85,42 +112,56 @@ bool TFormZKModel::CopySelfToWindowsDir() {
     // No shell box either: a failure is reported by the caller, and an
     // unattended run must not stop at a question.
     operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
-    return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted;
+    return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted &&
+           HoldsEveryFile(source, CopyFolder());
 }
 
-void TFormZKModel::RegisterResume(char mode) {
-    if (mode != 'w' && mode != 'd') return;
+bool TFormZKModel::RegisterResume(char mode) {
+    if (mode == 'w') return RegisterRestart();
+    if (mode != 'd') return true;
     if (!IsVistaOrLater()) {
-        if (mode == 'w')
-            WriteRunOnce(QuotedProgram(CopyProgram()) + " " + ResumeParameter());
-        else
-            DeleteRunOnce();
-        return;
+        DeleteRunOnce();
+        return true;
     }
     // COM stays initialised on this thread.
     if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
         SystemBox("CoInitializeEx failed.", "", MB_ICONWARNING, true);
-        if (mode == 'd') return;
-    } else {
-        TTaskSchd scheduler([this](const std::string& text) { SystemBox(text, "", MB_ICONERROR, false); });
-        if (scheduler.Load(ProgramFolder() + "VeZoveRaded.dll")) {
-            if (mode == 'w')
-                scheduler.RegisterScheduledTask(kTaskName, CopyProgram(), ResumeParameter());
-            else
-                scheduler.DeleteScheduleTask(kTaskName);
-        }
+        return true;
     }
-    if (mode == 'w') WriteRunOnce(QuotedProgram(CopyFolder() + "\\Loading.exe"));
+    TTaskSchd scheduler([this](const std::string& text) { SystemBox(text, "", MB_ICONERROR, false); });
+    if (scheduler.Load(ProgramFolder() + "VeZoveRaded.dll")) scheduler.DeleteScheduleTask(kTaskName);
+    return true;
+}
+
+// Each step that fails takes back what the steps before it registered, so
+// that nothing starts after the logon from a registration that is not whole.
+bool TFormZKModel::RegisterRestart() {
+    if (!IsVistaOrLater()) return WriteRunOnce(QuotedProgram(CopyProgram()) + " " + ResumeParameter());
+    // COM stays initialised on this thread.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
+        SystemBox("CoInitializeEx failed.", "", MB_ICONWARNING, true);
+        return false;
+    }
+    TTaskSchd scheduler([this](const std::string& text) { SystemBox(text, "", MB_ICONERROR, false); });
+    if (!scheduler.Load(ProgramFolder() + "VeZoveRaded.dll")) return false;
+    // The module answers 0 when it has registered the task.
+    if (scheduler.RegisterScheduledTask(kTaskName, CopyProgram(), ResumeParameter()) != 0 ||
+        !WriteRunOnce(QuotedProgram(CopyFolder() + "\\Loading.exe"))) {
+        scheduler.DeleteScheduleTask(kTaskName);
+        return false;
+    }
+    return true;
 }
 
 bool TFormZKModel::RebootNow() {
     if (!copyDone) {
-        if (CopySelfToWindowsDir())
-            copyDone = true;
-        else
+        if (!CopySelfToWindowsDir()) {
             SystemBox("Copying TAVO Dorvane failed...", "TAVO Dorvane", MB_ICONWARNING, false);
+            return RestartNotSetUp();
+        }
+        copyDone = true;
     }
-    RegisterResume('w');
+    if (!RegisterResume('w')) return RestartNotSetUp();
     try {
         WriteLogIni();
     } catch (const EIniFileException& e) {
@@ -133,5 +174,12 @@ bool TFormZKModel::RebootNow() {
     if (RebootSystem(specifiedOS)) return true;
     NoteWorkerFailure(
         TranslateStr("The system could not be restarted. Please restart it to complete the installation."));
+    return false;
+}
+
+// Nothing would continue the run after a reboot: the run ends here instead.
+bool TFormZKModel::RestartNotSetUp() {
+    NoteWorkerFailure(TranslateStr("The installation could not be set up to continue after a restart. Please "
+                                   "restart the computer and run the Support CD again."));
     return false;
 }

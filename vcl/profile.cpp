@@ -23,7 +23,12 @@ std::string ProfileReadForm(const std::string& value) {
     return value.substr(first, last - first);
 }
 
+bool ProfileCanStore(const char* text) { return !text || std::strlen(text) <= kMaxProfileTextLength; }
+
+bool ProfileCanStore(const std::string& text) { return text.size() <= kMaxProfileTextLength; }
+
 bool WriteProfileValue(const char* file, const char* section, const char* key, const char* value) {
+    if (!ProfileCanStore(section) || !ProfileCanStore(key) || !ProfileCanStore(value)) return false;
     if (!WritePrivateProfileStringA(section, key, value, file)) return false;
     if (!key || !value || std::strlen(value) < kCheckedProfileValueLength) return true;
 

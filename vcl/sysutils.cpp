@@ -190,6 +190,40 @@ std::string GetModuleName(HMODULE module) {
     }
 }
 
+namespace {
+
+// The text in the system code page, in a string of the size the system asks
+// for; empty when it cannot convert it.
+std::string ToCodePage(const std::wstring& text, DWORD flags, BOOL* usedDefault) {
+    const int length = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(CP_ACP, flags, text.data(), length, nullptr, 0, nullptr, usedDefault);
+    if (n <= 0) return "";
+    std::string ansi(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, flags, text.data(), length, &ansi[0], n, nullptr, usedDefault);
+    return ansi;
+}
+
+}  // namespace
+
+std::string WideToAnsi(const std::wstring& text) { return ToCodePage(text, 0, nullptr); }
+
+bool WideToExactAnsi(const std::wstring& text, std::string& ansi) {
+    // UTF-8 holds every character; it takes neither this flag nor a default.
+    const bool utf8 = GetACP() == CP_UTF8;
+    BOOL usedDefault = FALSE;
+    ansi = ToCodePage(text, utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS, utf8 ? nullptr : &usedDefault);
+    return (text.empty() || !ansi.empty()) && !usedDefault;
+}
+
+std::wstring AnsiToWide(const std::string& text) {
+    if (text.empty()) return L"";
+    const int length = static_cast<int>(text.size());
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    if (n) MultiByteToWideChar(CP_ACP, 0, text.data(), length, &wide[0], n);
+    return wide;
+}
+
 std::string ApplicationExeName() { return GetModuleName(nullptr); }
 
 std::vector<std::string> SplitNulSeparated(const char* data, size_t size) {

@@ -62,6 +62,15 @@ std::string UpperCase(const std::string& text);
 std::string LowerCase(const std::string& text);
 bool SameText(const std::string& a, const std::string& b);
 
+// UTF-16 text in the system code page; a character that the code page
+// cannot hold becomes its default character. Nothing fails.
+std::string WideToAnsi(const std::wstring& text);
+// The same when every character has a form of its own in the code page (no
+// default character and no look-alike put in its place); false otherwise.
+bool WideToExactAnsi(const std::wstring& text, std::string& ansi);
+// Text of the system code page in UTF-16. Nothing fails.
+std::wstring AnsiToWide(const std::string& text);
+
 // True when a file (not a folder) of that name exists. The test is a directory
 // search, so a name with the wildcards * and ? holds when its first match is a
 // file. A name that cannot be searched (a bad path, a folder without the right

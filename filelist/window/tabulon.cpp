@@ -103,7 +103,8 @@ bool TTabulon::ProbeProperty(const TProbeQuery& query, std::string& value) const
     } else if (n == "LineCount") {
         value = IntToStr(static_cast<int>(LineNodes.size()));
     } else if (n == "LineNode") {
-        const TTreeNode* row = LineNodes[static_cast<size_t>(query.Index(0, static_cast<int>(LineNodes.size())))];
+        const DirNode* node = LineNodes[static_cast<size_t>(query.Index(0, static_cast<int>(LineNodes.size())))];
+        const TTreeNode* row = node ? node->TreeNode : nullptr;
         int index = -1;
         const TTreeNodes& rows = tvFileList->Items();
         for (int i = 0; row && i < rows.Count(); ++i)

@@ -13,7 +13,12 @@
 // Failures: errors of the class library in a handler reach the application
 // object, which shows them. An error in a "Generate" run, or in the hand-over
 // of an analysis before the window was ever shown, is shown too and then
-// ends the program with a non-zero exit code, so that it never stays hidden.
+// ends the program with a non-zero exit code, so that it never stays hidden;
+// a "Generate" run ends with 0 only once its file is saved (or the user
+// declined in the save dialog), and with 2 when it saved a file list that
+// lacks folders the analysis could not read (the user is told which after
+// each analysis). Every run that fails removes the default files it wrote;
+// only "Cancel" in the source-folder dialog keeps them.
 #pragma once
 
 #include <memory>
@@ -112,6 +117,9 @@ public:
 
     // Saving (tabulon_save.cpp).
     void btnSaveClick(TObject* Sender);
+    // The file the user chooses in the save dialog, the question before an
+    // existing one is replaced answered Yes; "" when cancelled.
+    std::string ChooseOtherTarget();
 
     // The editing controls (tabulon_editing.cpp).
     void btnGenerateClick(TObject* Sender);
@@ -145,6 +153,8 @@ private:
     int GroupDepth() const;
     // The window, maximised, for editing.
     void ShowEditing();
+    // Names the folders that the last analysis could not read, if any.
+    void ShowUnreadableFolders() const;
     // Shows the error, then ends the program with exit code 1.
     void EndAfterError(const std::string& text);
     // The defaults this run wrote are deleted and the program ends.
@@ -153,6 +163,7 @@ private:
     TreeViewRows m_rows;
     std::string m_previousPath;  // SCDPath before the running analysis
     bool m_windowShown = false;
+    bool m_fileWritten = false;  // a save of this run wrote its file
     int m_exitCode = 0;
 
     static const TFormBinding<TTabulon> Binding;

@@ -11,9 +11,8 @@
 #include "tick_rules.h"
 
 void TTabulon::btnGenerateClick(TObject*) {
-    TStringList title;
-    BuildTitleLines(title, Indent());
-    lbxFileTitle->Items().Assign(title);
+    GenerateTitle(Indent());
+    lbxFileTitle->Items().Assign(TitleLines);
     GenerateListing(Indent(), GroupDepth());
     ListBox1->Items().Assign(Lines);
     UpdateHorizontalExtent();
@@ -114,19 +113,21 @@ void TTabulon::ListBox1MouseDown(TObject* Sender, TMouseButton, TShiftState, int
 void TTabulon::ListBox1Click(TObject*) {
     const int line = ListBox1->ItemIndex();
     if (line < 0 || line >= static_cast<int>(LineNodes.size())) return;
-    TTreeNode* row = LineNodes[static_cast<size_t>(line)];
+    const DirNode* node = LineNodes[static_cast<size_t>(line)];
+    TTreeNode* row = node ? node->TreeNode : nullptr;
     if (row && tvFileList->Selected() != row) tvFileList->SetSelected(row);
 }
 
-void TTabulon::SyncListSelection() { ListBox1->SetItemIndex(ListLineOfRow(tvFileList->Selected())); }
+void TTabulon::SyncListSelection() {
+    ListBox1->SetItemIndex(ListLineOfNode(TreeViewRows::NodeOf(tvFileList->Selected())));
+}
 
 void TTabulon::UpdateHorizontalExtent() {
     TCanvas& canvas = ListBox1->Canvas();
     // Measured in the font the listing is shown in.
     canvas.Font().Assign(ListBox1->Font());
     int widest = 0;
-    for (int i = 0; i < ListBox1->Items().Count(); ++i)
-        widest = std::max(widest, canvas.TextWidth(ListBox1->Items().Strings(i) + "x"));
+    for (const std::string& line : Lines) widest = std::max(widest, canvas.TextWidth(line + "x"));
     SendMessageA(ListBox1->Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest), 0);
 }
 

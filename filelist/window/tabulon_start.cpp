@@ -12,24 +12,28 @@
 #include "sysutils.h"
 #include "tabulon.h"
 #include "text_resource.h"
+#include "unreadable_folders.h"
 
 namespace {
 
 const char kCaption[] = "Tabulon";
+// A "Generate" run that saved a file list lacking folders it could not read.
+constexpr int kIncompleteListExitCode = 2;
 
 void ErrorBox(const std::string& text) { MessageBoxA(nullptr, text.c_str(), kCaption, MB_OK | MB_ICONERROR); }
 
 }  // namespace
 
 // Writes the default file from the resource of the same name when it is
-// missing; false, after the message and with the program told to end, when it
-// can be neither found nor written.
+// missing; false, after the message, with the default file written before
+// removed and the program told to end, when it can be neither found nor
+// written.
 bool TTabulon::EnsureDefaultFile(const std::string& path, const std::string& resource, bool& extracted) {
     if (FileExists(path)) return true;
     if (!ExtractTextResource(resource, kTextResourceType)) {
         ErrorBox(resource + ".ini not found !");
         m_exitCode = 1;
-        Application->Terminate();
+        EndProgram();
         return false;
     }
     extracted = true;
@@ -56,9 +60,16 @@ TTabulon::TTabulon(TComponent* owner) : TForm(owner), TTabulonModel(TabulonFiles
     edtYear->SetText(today.Year);
     Lines.Clear();
 
-    Application->CreateForm(::Loading);
-    Application->CreateForm(SCDSelector);
-    AskForSCD();
+    try {
+        Application->CreateForm(::Loading);
+        Application->CreateForm(SCDSelector);
+        AskForSCD();
+    } catch (...) {
+        // The error goes on to the entry, which shows it and ends the program.
+        m_exitCode = 1;
+        DeleteExtractedDefaults();
+        throw;
+    }
 }
 
 bool TTabulon::ExtractTextResource(const std::string& name, const std::string& type) {
@@ -80,6 +91,8 @@ void TTabulon::AskForSCD() {
         return;
     }
     RunMode = static_cast<TRunMode>(result);
+    // A "Generate" run has failed until its file is saved.
+    if (RunMode == TRunMode::Generate) m_exitCode = 1;
     StartAnalysis(SCDSelector->edtSCD->Text());
 }
 
@@ -140,6 +153,7 @@ void TTabulon::AnalysisFinished() {
     ExpandToLevel(root, StrToInt(edtExpand->Text()));
     btnGenerate->Click();
     btnCompact->Click();
+    ShowUnreadableFolders();
     if (RunMode == TRunMode::Preview) {
         ShowEditing();
         return;
@@ -150,6 +164,9 @@ void TTabulon::AnalysisFinished() {
         EndAfterError(e.what());
         return;
     }
+    // Saved, or not saved because the user said so in the save dialog; a
+    // saved list that lacks folders says so too.
+    m_exitCode = m_fileWritten && !Dirs->UnreadableFolders.empty() ? kIncompleteListExitCode : 0;
     EndProgram();
 }
 
@@ -157,14 +174,20 @@ void TTabulon::FillTree(std::unique_ptr<DirStructure> structure) {
     tvFileList->Items().Clear();
     // No row is selected now: no description is shown.
     for (TEdit* box : {edtTitle, edtVersion, edtOS}) box->SetText("");
-    // The listing's rows are gone with the tree; until the next regeneration
-    // its lines belong to no row.
-    for (TTreeNode*& row : LineNodes) row = nullptr;
+    // The listing's nodes go with the old model; until the next regeneration
+    // its lines belong to no node.
+    for (DirNode*& node : LineNodes) node = nullptr;
     // No row refers to the old model any more.
     Dirs = std::move(structure);
     tvFileList->Items().BeginUpdate();
     Dirs->FillTreeView(&m_rows, nullptr);
     tvFileList->Items().EndUpdate();
+}
+
+void TTabulon::ShowUnreadableFolders() const {
+    const std::wstring text = UnreadableFoldersMessage(Dirs->UnreadableFolders);
+    // Ownerless, as the analysis's other reports.
+    if (!text.empty()) MessageBoxW(nullptr, text.c_str(), L"Tabulon", MB_OK | MB_ICONWARNING);
 }
 
 void TTabulon::ShowEditing() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "custom_window_maker.h"
+#include "forms/timer.h"
 #include "formzk.h"
 #include "language.h"
 #include "seams.h"
@@ -135,6 +136,14 @@ int TDorvaneDialog::ShowMessageDlg(const std::string& text, int buttons) {
     gbConfig->Hide();
     ScrollBox1->Show();
     lblMessage->SetCaption(text);
+    // When nobody is there to answer (the application's box timeout), the box
+    // closes by itself, as with the close button.
+    std::unique_ptr<TTimer> closer;
+    if (Application->BoxTimeout() > 0) {
+        closer = std::make_unique<TTimer>(nullptr);
+        closer->OnTimer = [this](TObject*) { SetModalResult(mrCancel); };
+        closer->SetInterval(Application->BoxTimeout());
+    }
     return ShowModal();
 }
 

@@ -57,7 +57,8 @@ public:
     bool configMode = false;
 
     // Shows the already translated `text` with OK (buttons 0) or Yes and No
-    // (buttons 1); returns 6 Yes, 7 No, 1 OK, 2 closed.
+    // (buttons 1); returns 6 Yes, 7 No, 1 OK, 2 closed (also when it closed by
+    // itself after the application's box timeout).
     int ShowMessageDlg(const std::string& text, int buttons);
     // Shows the chooser for the tab (0 drivers, else utilities) and returns.
     void ShowConfig(int tab);

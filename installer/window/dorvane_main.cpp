@@ -7,15 +7,21 @@
 #include "seams.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Unattended, nobody answers a box: each closes by itself, and a run that
+    // showed one has failed.
+    const bool unattended = TFormZKModel::HasRecoverSwitch(TFormZKModel::CommandLineParameters());
+    if (unattended) Application->SetBoxTimeout(UnattendedBoxTimeoutMs());
+    const int failed = unattended ? 1 : 0;
+
     // Held until the process ends.
     HANDLE mutex = CreateMutexA(nullptr, FALSE, "Mutex_TAVO_Dorvane");
     if (!mutex) {
-        MessageBoxA(nullptr, "Failed to create a Mutex...", "Dorvane", MB_OK | MB_ICONERROR);
-        return 0;
+        ShowMessageBox(nullptr, "Failed to create a Mutex...", "Dorvane", MB_OK | MB_ICONERROR);
+        return failed;
     }
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        MessageBoxA(nullptr, "Dorvane is running.", "Dorvane", MB_OK | MB_ICONERROR);
-        return 0;
+        ShowMessageBox(nullptr, "Dorvane is running.", "Dorvane", MB_OK | MB_ICONERROR);
+        return failed;
     }
     InstallRebootRecorder();
 

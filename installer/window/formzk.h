@@ -12,9 +12,13 @@
 // Failures: an error of the class library while the window is created is
 // shown in the application's error box, and the program then ends with a
 // non-zero exit code (CreationFailed()). Errors during a run are reported to
-// the user and the window returns to idle; none leaves it stuck in a run.
+// the user and the window returns to idle; none leaves it stuck in a run. In
+// the unattended mode ("-recover") every box closes by itself (the program's
+// entry sets the application's box timeout), and once one has shown the
+// program ends with a non-zero exit code.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "custom_window_maker.h"
@@ -196,6 +200,10 @@ private:
     void ApplyCharset();
     void WizardPath();
     void EndProgram(int exitCode = 0);
+    // Every box of the window goes through these. In the unattended mode a box
+    // tells of a failure: the exit code becomes non-zero.
+    void NoteBox();
+    int Box(HWND owner, const std::string& text, const std::string& caption, unsigned type);
     // "Finish" under HKLM\Software\TAVO\Dorvane; raises the registry error.
     static void WriteFinish(int value);
     void ShowMain();
@@ -217,7 +225,7 @@ private:
     }
 
     bool m_creationFailed = false;
-    int m_exitCode = 0;
+    std::atomic<int> m_exitCode{0};  // boxes of the worker note failures too
 
     static const TFormBinding<TFormZK> Binding;
 };

@@ -166,7 +166,7 @@ void TFormZK::FormClose(TObject*, TCloseAction& Action) {
         const std::string question = TranslateStr(
             "Setup program is still running, closing this window can NOT stop the program. Are you sure to close the "
             "window?");
-        if (msgDialog->ShowMessageDlg(question, 1) == kYes) Action = caFree;
+        if (ShowMessageDlg(question, 1) == kYes) Action = caFree;
     }
     if (Action == caFree) RegisterResume('d');
 }

@@ -9,17 +9,28 @@
 #include "dorvane_dialog.h"
 #include "formzk.h"
 
-void TFormZK::WarningBox(const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), "Dorvane", MB_OK | MB_ICONWARNING);
+void TFormZK::NoteBox() {
+    if (HasRecoverSwitch()) {
+        int none = 0;
+        m_exitCode.compare_exchange_strong(none, 1);
+    }
 }
+
+int TFormZK::Box(HWND owner, const std::string& text, const std::string& caption, unsigned type) {
+    NoteBox();
+    return ShowMessageBox(owner, text, caption, type);
+}
+
+void TFormZK::WarningBox(const std::string& text) { Box(nullptr, text, "Dorvane", MB_OK | MB_ICONWARNING); }
 
 void TFormZK::SystemBox(const std::string& text, const std::string& caption, unsigned type, bool ownedByMainWindow) {
     const std::string shownCaption = caption.empty() ? Application->Title() : caption;
     HWND owner = ownedByMainWindow && HandleAllocated() ? Handle() : nullptr;
-    MessageBoxA(owner, text.c_str(), shownCaption.c_str(), type);
+    Box(owner, text, shownCaption, type);
 }
 
 int TFormZK::ShowMessageDlg(const std::string& text, int buttons) {
+    NoteBox();
     int answer = mrCancel;
     Synchronize([&] {
         if (!msgDialog->Visible()) {

@@ -54,7 +54,7 @@ bool TFormZK::StartRun() {
     if (reboots > 0) {
         const std::string question = TranslateStr("Number of Reboots after the installation:") + IntToStr(reboots) +
                                      "   \n" + TranslateStr("Install now?");
-        if (msgDialog->ShowMessageDlg(question, 1) != kYes) return false;
+        if (ShowMessageDlg(question, 1) != kYes) return false;
         Show();
         Repaint();
     }
@@ -75,7 +75,7 @@ bool TFormZK::StartRun() {
 }
 
 void TFormZK::ReturnToIdleAfter(const std::string& failure) {
-    msgDialog->ShowMessageDlg(failure, 0);
+    ShowMessageDlg(failure, 0);
     workerState = worker_state::handled;
     runControl = run_control::idle;
     UpdateButtons();
@@ -98,7 +98,7 @@ void TFormZK::btnCancelClick(TObject*) {
 }
 
 bool TFormZK::ConfirmCancel() {
-    if (msgDialog->ShowMessageDlg(TranslateStr("There are uninstalled items, are you sure to cancel?"), 1) != kYes)
+    if (ShowMessageDlg(TranslateStr("There are uninstalled items, are you sure to cancel?"), 1) != kYes)
         return false;
     RegisterResume('d');
     return true;
@@ -134,7 +134,7 @@ void TFormZK::AbortAndWait() {
         // The worker ended in the middle of an item, for a failed reboot or an
         // error: the run is over all the same.
         const std::string failure = WorkerFailure();
-        if (!failure.empty()) msgDialog->ShowMessageDlg(failure, 0);
+        if (!failure.empty()) ShowMessageDlg(failure, 0);
         workerState = worker_state::handled;
     }
 }
@@ -166,17 +166,16 @@ void TFormZK::CompleteRun() {
     if (RebootMarkerPresent()) {
         const std::string question =
             TranslateStr("System needs to reboot to complete the installation. Do you want to reboot now?");
-        if (MessageBoxA(Handle(), question.c_str(), Application->Title().c_str(), MB_YESNO | MB_ICONINFORMATION) ==
-            IDYES) {
+        if (Box(Handle(), question, Application->Title(), MB_YESNO | MB_ICONINFORMATION) == IDYES) {
             if (RebootSystem(specifiedOS)) {
                 EndProgram();
                 return;
             }
-            msgDialog->ShowMessageDlg(
+            ShowMessageDlg(
                 TranslateStr("The system could not be restarted. Please restart it to complete the installation."), 0);
         }
     } else {
-        msgDialog->ShowMessageDlg(TranslateStr("All installations have been completed."), 0);
+        ShowMessageDlg(TranslateStr("All installations have been completed."), 0);
     }
     try {
         WriteFinish(1);

@@ -108,12 +108,13 @@ void TFormZK::CreateWindowParts() {
         }
     }
     HandleNeeded();
-    MessageBoxA(Handle(), "Command-line parameter error!!", "Warning", MB_OK | MB_ICONWARNING);
+    Box(Handle(), "Command-line parameter error!!", "Warning", MB_OK | MB_ICONWARNING);
     StartNormal("00");
 }
 
 void TFormZK::EndProgram(int exitCode) {
-    if (m_exitCode == 0) m_exitCode = exitCode;
+    int none = 0;
+    m_exitCode.compare_exchange_strong(none, exitCode);
     Application->Terminate();
 }
 
@@ -123,6 +124,7 @@ void TFormZK::StartNormal(const std::string& param) {
     tab = TabOf(param);
     if (tab < 0) {
         tab = 0;
+        NoteBox();
         ShowMessage("Parameter error: wanted 00 or 01 or ... gotten " + param);
         EndProgram();
         return;
@@ -134,7 +136,7 @@ void TFormZK::StartNormal(const std::string& param) {
     threadHandle.Close();
 
     if (!ReadSetupItems(tmpIniName)) {
-        msgDialog->ShowMessageDlg("Please run Zoradid.exe first!!", 0);
+        ShowMessageDlg("Please run Zoradid.exe first!!", 0);
         EndProgram();
         return;
     }
@@ -147,7 +149,7 @@ void TFormZK::StartNormal(const std::string& param) {
         return;
     }
     if (!CreateRunLog()) {
-        msgDialog->ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), 0);
+        ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), 0);
         EndProgram();
         return;
     }
@@ -191,7 +193,7 @@ void TFormZK::WizardPath() {
         if (TryStrToInt(items[i]->Number, number) && number == wizardItem) wizardRow = i;
     }
     if (wizardRow < 0) {
-        msgDialog->ShowMessageDlg("There is no setup item " + IntToStr(wizardItem) + " in the catalogue.", 0);
+        ShowMessageDlg("There is no setup item " + IntToStr(wizardItem) + " in the catalogue.", 0);
         EndProgram(1);
         return;
     }
@@ -204,7 +206,7 @@ void TFormZK::WizardPath() {
         std::string question = TranslateStr("You should install %1 before installing %2. Install %1 now?");
         question = ReplaceAll(question, "%1", items[prerequisite]->Title);
         question = ReplaceAll(question, "%2", items[wizardRow]->Title);
-        if (MessageBoxA(nullptr, question.c_str(), Application->Title().c_str(), MB_YESNO | MB_ICONQUESTION) == kYes) {
+        if (Box(nullptr, question, Application->Title(), MB_YESNO | MB_ICONQUESTION) == kYes) {
             btnInstallClick(imgGo);
             ShowMain();
         } else {

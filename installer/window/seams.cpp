@@ -34,6 +34,16 @@ bool ReadColorBits(const std::string& text, int& bits) {
     return bits >= 1 && bits <= 32;
 }
 
+const unsigned long kUnattendedBoxTimeoutMs = 60000;
+
+// A span as a test writes it: a plain decimal number of milliseconds up to
+// the real span. Anything else is no span, and the real one holds.
+bool ReadBoxTimeout(const std::string& text, unsigned long& span) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    span = std::stoul(text);
+    return span >= 1 && span <= kUnattendedBoxTimeoutMs;
+}
+
 }  // namespace
 
 int DesktopColorBits() {
@@ -45,4 +55,9 @@ int DesktopColorBits() {
 
 void InstallRebootRecorder() {
     if (!Environment("DORVANE_TEST_REBOOT_LOG").empty()) SetExitWindowsCall(&RecordReboot);
+}
+
+unsigned long UnattendedBoxTimeoutMs() {
+    unsigned long span = 0;
+    return ReadBoxTimeout(Environment("DORVANE_TEST_UNATTENDED_BOX_MS"), span) ? span : kUnattendedBoxTimeoutMs;
 }

@@ -24,6 +24,9 @@
 //                                               to that thread
 //   broadcast|<message name>                    posted to every top-level window
 //   send|<message name>                         sent to every top-level window
+//   wait-for-file|<path>|<ms>                   waits until the file exists, at
+//                                               most that long (then the step
+//                                               fails and the next one runs)
 //
 // Registry paths are written as the catalogue writes them: "HKLM\..." or
 // "HKEY_LOCAL_MACHINE\...", in the 64-bit view unless they name WOW6432NODE.
@@ -170,6 +173,20 @@ bool ShowWindowFor(const std::vector<std::string>& f) {
     return true;
 }
 
+// A test holds the setup here until it has looked at what it needs, and
+// releases it by making the file; the limit keeps a failed test from leaving
+// the setup behind for good.
+bool WaitForFile(const std::vector<std::string>& f) {
+    if (f.size() < 3) return false;
+    const DWORD limit = std::strtoul(f[2].c_str(), nullptr, 10);
+    const DWORD start = GetTickCount();
+    while (GetFileAttributesA(f[1].c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount() - start >= limit) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 bool RunStep(const std::string& step) {
     const std::vector<std::string> f = Fields(step);
     const std::string& what = f[0];
@@ -182,6 +199,7 @@ bool RunStep(const std::string& step) {
     if (what == "delete-key") return DeleteKey(f);
     if (what == "reboot-marker") return SetRebootMarker();
     if (what == "window") return ShowWindowFor(f);
+    if (what == "wait-for-file") return WaitForFile(f);
     if (what == "post" && f.size() >= 3)
         return PostThreadMessageA(std::strtoul(f[2].c_str(), nullptr, 10), RegisterWindowMessageA(f[1].c_str()), 0, 0);
     if (what == "broadcast" && f.size() >= 2)

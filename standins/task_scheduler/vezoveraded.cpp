@@ -4,12 +4,16 @@
 //
 //   [Tasks]
 //   Key=HKEY_CURRENT_USER\Software\TAVO\Scheduled Tasks
+//   RegisterResult=5
 //
 // A task named N is the sub-key N with the string values "Program" and
 // "Arguments". Both entries return 0 on success, otherwise the registry's
-// error code.
+// error code. A RegisterResult other than 0 makes RegisterScheduledTask
+// register nothing and return that number, as a scheduler that refuses the
+// task would.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "handles.h"
@@ -39,6 +43,8 @@ LONG SetText(HKEY key, const wchar_t* name, const wchar_t* text) {
 extern "C" {
 
 int __stdcall RegisterScheduledTask(const wchar_t* taskName, const wchar_t* program, const wchar_t* arguments) {
+    const std::string refusal = standin::ScriptValue(standin::ScriptPath(self), "Tasks", "RegisterResult", "0");
+    if (refusal != "0") return std::atoi(refusal.c_str());
     TRegKey store;
     standin::RegistryPlace place;
     if (!taskName || !OpenStore(store, place)) return ERROR_INVALID_PARAMETER;

@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "handles.h"
+#include "sysutils.h"
+
 namespace testing_support {
 
 namespace {
@@ -13,6 +16,15 @@ void MakeFolders(const std::string& path) {
         const std::string prefix = path.substr(0, p);
         if (!CreateDirectoryA(prefix.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
             throw std::runtime_error("cannot create " + prefix);
+        if (p == std::string::npos) return;
+    }
+}
+
+void MakeFolders(const std::wstring& path) {
+    for (size_t p = path.find(L'\\', 3); ; p = path.find(L'\\', p + 1)) {
+        const std::wstring prefix = LongForm(path.substr(0, p));
+        if (!CreateDirectoryW(prefix.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error("cannot create a folder of " + std::to_string(prefix.size()) + " characters");
         if (p == std::string::npos) return;
     }
 }
@@ -33,18 +45,21 @@ const FixtureCD& FixtureCD::File(const std::string& relative, const std::string&
     return *this;
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = entry.cFileName;
-        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
-        if (name != "." && name != ".." && (isFolder || !foldersOnly)) names.push_back(name);
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    return names;
+std::wstring FixtureCD::Path(const std::wstring& relative) const { return AnsiToWide(m_root) + L"\\" + relative; }
+
+const FixtureCD& FixtureCD::Folder(const std::wstring& relative) const {
+    MakeFolders(Path(relative));
+    return *this;
+}
+
+const FixtureCD& FixtureCD::File(const std::wstring& relative, const std::string& bytes) const {
+    const std::wstring path = Path(relative);
+    MakeFolders(path.substr(0, path.find_last_of(L'\\')));
+    THandle file(CreateFileW(LongForm(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    if (!file || !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        throw std::runtime_error("cannot write a file of " + std::to_string(path.size()) + " characters");
+    return *this;
 }
 
 std::string CRLF(const std::vector<std::string>& lines) {

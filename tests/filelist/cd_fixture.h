@@ -34,6 +34,11 @@ public:
     std::string Path(const std::string& relative) const { return m_root + "\\" + relative; }
     const FixtureCD& Folder(const std::string& relative) const;
     const FixtureCD& File(const std::string& relative, const std::string& bytes = "") const;
+    // The same through the wide file functions, for names that the code page
+    // cannot hold and paths of any length.
+    std::wstring Path(const std::wstring& relative) const;
+    const FixtureCD& Folder(const std::wstring& relative) const;
+    const FixtureCD& File(const std::wstring& relative, const std::string& bytes = "") const;
     // The scratch folder around the CD, for files that are not on it.
     const TempDir& Scratch() const { return m_dir; }
 
@@ -41,10 +46,6 @@ private:
     TempDir m_dir;
     std::string m_root;
 };
-
-// The names in a folder in the order the system lists them, "." and ".."
-// left out; with foldersOnly the sub-folders alone.
-std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly = false);
 
 // The lines joined by CR LF, with one after the last.
 std::string CRLF(const std::vector<std::string>& lines);

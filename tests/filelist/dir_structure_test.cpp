@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "cd_fixture.h"
+#include "sysutils.h"
 
 using namespace testing_support;
 
@@ -237,6 +239,76 @@ TEST_F(DirTree, FillTreeViewMirrorsTheNodesWithUntickedImagesBelowTheRoot) {
     EXPECT_EQ(own->Children.size(), 2u);
 
     dirs.FillTreeView(nullptr, nullptr);  // no view: nothing happens
+}
+
+}  // namespace
+
+namespace {
+
+class UnreadableFolders : public ::testing::Test {
+protected:
+    FixtureCD cd;
+    RecordingReporter reporter;
+    // The folder of `name` under `parent` (relative to the CD) whose full
+    // path is `length` characters long.
+    std::string OfLength(const std::string& parent, char name, size_t length) const {
+        const size_t taken = (parent.empty() ? cd.Root() : cd.Path(parent)).size() + 1;
+        EXPECT_LT(taken, length);
+        return (parent.empty() ? "" : parent + "\\") + std::string(length - taken, name);
+    }
+    std::wstring Wide(const std::string& relative) const { return AnsiToWide(cd.Path(relative)); }
+};
+
+TEST_F(UnreadableFolders, AreReportedAndTheRestIsScanned) {
+    // 259 characters are the most that the code page's file functions take.
+    const std::string deep = OfLength("Long", 'd', 258);    // "\*" too long, holds a folder
+    const std::string empty = OfLength("Long", 'e', 258);   // the same, holds nothing
+    const std::string setup = OfLength("Long", 's', 246);   // "\TavoSetup.ini" too long
+    const std::string nearly = OfLength("Long", 'n', 245);  // "\TavoSetup.ini" just fits
+    const std::string six = OfLength("L1\\L2\\L3\\L4\\L5", 'x', 250);   // level 6, with a setup file
+    const std::string bare = OfLength("L1\\L2\\L3\\L4\\L5", 'y', 250);  // level 6, none
+    cd.Folder("Plain\\Sub")
+        .Folder(L"\u4E2D\u6587\\Inner")  // CJK
+        .Folder(L"T\u0101b")             // a letter with only a look-alike ("Tab")
+        .Folder(L"X\uFFFDY")             // bytes that are no character
+        .Folder(AnsiToWide(deep) + L"\\Below")
+        .Folder(AnsiToWide(empty))
+        .File(AnsiToWide(setup) + L"\\TAVOSETUP.INI", "[FileList]\r\nCurrentDir=x\r\n")
+        .Folder(AnsiToWide(setup) + L"\\\u4E2D")
+        .File(AnsiToWide(nearly) + L"\\TavoSetup.ini")
+        .File(AnsiToWide(six) + L"\\TavoSetup.ini")
+        .Folder(AnsiToWide(bare));
+    DirStructure dirs(cd.Root(), nullptr, 6, reporter);
+
+    std::vector<std::wstring> reported = dirs.UnreadableFolders;
+    // A folder comes before the folders below it.
+    const auto at = [&](const std::wstring& path) { return std::find(reported.begin(), reported.end(), path); };
+    EXPECT_LT(at(Wide(setup)), at(Wide(setup) + L"\\\u4E2D"));
+    std::sort(reported.begin(), reported.end());
+    const std::wstring root = AnsiToWide(cd.Root());
+    std::vector<std::wstring> expected = {root + L"\\\u4E2D\u6587", root + L"\\T\u0101b", root + L"\\X\uFFFDY",
+                                          Wide(deep), Wide(setup), Wide(setup) + L"\\\u4E2D", Wide(six)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(reported, expected);
+
+    // The names the code page cannot hold get no node; the rest are scanned.
+    std::vector<std::string> top = ChildNames(dirs.RootDir.get());
+    std::sort(top.begin(), top.end());
+    EXPECT_EQ(top, (std::vector<std::string>{"L1", "Long", "Plain"}));
+    EXPECT_NE(dirs.FindNode(cd.Path("Plain\\Sub")), nullptr);
+    EXPECT_EQ(dirs.FindNode(cd.Path("Long"))->Children.size(), 4u);
+    ASSERT_NE(dirs.FindNode(cd.Path(deep)), nullptr);
+    EXPECT_TRUE(dirs.FindNode(cd.Path(deep))->Children.empty());
+    EXPECT_NE(dirs.FindNode(cd.Path(bare)), nullptr);
+    EXPECT_TRUE(reporter.entries.empty());
+}
+
+TEST_F(UnreadableFolders, ARootTooLongToListIsOneOfThem) {
+    const std::string root = OfLength("", 'r', 259);
+    cd.Folder(AnsiToWide(root) + L"\\Sub");
+    DirStructure dirs(cd.Path(root), nullptr, 6, reporter);
+    EXPECT_EQ(dirs.UnreadableFolders, std::vector<std::wstring>{Wide(root)});
+    EXPECT_TRUE(dirs.RootDir->Children.empty());
 }
 
 }  // namespace

@@ -191,6 +191,29 @@ TEST_F(Rules, FoldersOfLevelSixAreReadAndTheirFileNodesDescribed) {
     EXPECT_EQ(dirs->FindNode(cd.Path(six + "\\L7")), nullptr);
 }
 
+TEST_F(Rules, FilesThatTheScanSawMissingAreNotAskedFor) {
+    // Files written after the scan show which the analysis asks for.
+    const std::string six = "L1\\L2\\L3\\L4\\L5\\L6";
+    cd.Folder("Missing")
+        .File("Upper\\TAVOSETUP.INI", CRLF({"[FileList]", "CurrentDir = upper"}))
+        .File("Titled\\TavoSetup.ini", CRLF({"[Root]", "InstallType = 0", "[DorvaneInfo]", "Version = 1"}))
+        .Folder(six);
+    DirStructure scanned(cd.Root(), nullptr, 6, reporter);
+    CreateDescriptions(scanned.RootDir.get(), 6);
+    cd.File("Missing\\TavoSetup.ini", CRLF({"[FileList]", "CurrentDir = late"}))
+        .File("Titled\\English.ini", CRLF({"[Default]", "Title = late"}))
+        // Level six is not listed: its files are asked for.
+        .File(six + "\\TavoSetup.ini", CRLF({"[FileList]", "CurrentDir = six"}));
+    ExtractDataOfDirTree(scanned, scanned.RootDir.get(), 6);
+    const auto record = [&](const std::string& relative) { return scanned.FindNode(cd.Path(relative))->Data.get(); };
+    EXPECT_EQ(record("Missing")->Description, "");
+    EXPECT_EQ(record("Upper")->Description, "upper");  // names match as the file system matches them
+    EXPECT_EQ(record("Titled")->Version, "1");
+    EXPECT_EQ(record("Titled")->Title, "");
+    EXPECT_EQ(record(six)->Description, "six");
+    EXPECT_TRUE(reporter.entries.empty());
+}
+
 TEST_F(Rules, ReadSectionFolderGivesKeysAndValuesSideBySide) {
     cd.File("TavoSetup.ini", CRLF({"[FileList]", "b = two", "a =", "c=three", "[Other]", "x=y"}));
     TStringList keys, values;

@@ -116,22 +116,45 @@ TEST_F(Listing, AnalysedCDIsLaidOutAndSavedColumnByColumn) {
 
     // Each line's row: its node's, the support lines the entry's, none for blanks.
     ASSERT_EQ(model.LineNodes.size(), listing.size());
-    EXPECT_EQ(model.LineNodes[0], Node("Drivers")->TreeNode);
+    EXPECT_EQ(model.LineNodes[0], Node("Drivers"));
     EXPECT_EQ(model.LineNodes[2], nullptr);
-    for (size_t i = 23; i <= 26; ++i) EXPECT_EQ(model.LineNodes[i], Node("TECHSUPP.TXT")->TreeNode) << i;
-    EXPECT_EQ(model.ListLineOfRow(Node("Utility")->TreeNode), 19);
-    EXPECT_EQ(model.ListLineOfRow(nullptr), 2);
-    EXPECT_EQ(model.ListLineOfRow(Node("Empty")->TreeNode), -1);
+    for (size_t i = 23; i <= 26; ++i) EXPECT_EQ(model.LineNodes[i], Node("TECHSUPP.TXT")) << i;
+    EXPECT_EQ(model.ListLineOfNode(Node("Utility")), 19);
+    EXPECT_EQ(model.ListLineOfNode(nullptr), 2);
+    EXPECT_EQ(model.ListLineOfNode(Node("Empty")), -1);
     EXPECT_FALSE(Node("Empty")->Checked);
 
     const std::string target = FileListTarget(model.SCDPath);
     EXPECT_EQ(target, cd.Path("FILELIST.TXT"));
-    SaveFileList(target, ComposeFileList(title, model.Lines, 25, {"7", "5", "2005"}));
+    model.GenerateTitle(25);
+    SaveFileList(target, model.FileListLines(25, {"7", "5", "2005"}));
     std::vector<std::string> file = titleBlock;
     file.insert(file.end(), listing.begin(), listing.end());
     file.push_back("-FILELIST.TXT            The file you are now reading.");
     file.push_back(blank25 + "7/5/2005");
     EXPECT_EQ(ReadFileBytes(target), CRLF(file));
+}
+
+TEST_F(Listing, ARegenerationThatFailsKeepsTheListingThatWasThere) {
+    WriteRules({"[Title]", "FileTitle = Title", "", "[Constant]", ".\\TECHSUPP.TXT = TECHSUPP.ini"});
+    WriteSupport("Call us\r\n");
+    cd.File("TECHSUPP.TXT").File("A\\TavoSetup.ini", CRLF({"[FileList]", "CurrentDir = a"}));
+    AnalyzeAndCompact(20, 0);
+    model.GenerateTitle(20);
+    const std::vector<std::string> before = {"-A" + std::string(18, ' ') + "a", "-TECHSUPP.TXT       Call us", ""};
+    ASSERT_EQ(Items(model.Lines), before);
+
+    // The support text gone, at another indent: the title block is new, the
+    // listing and its nodes stay as they were.
+    ASSERT_TRUE(DeleteFileA(model.Files.TechSupp.c_str()));
+    model.GenerateTitle(25);
+    EXPECT_THROW(model.GenerateListing(25, 0), EFOpenError);
+    EXPECT_EQ(Items(model.Lines), before);
+    EXPECT_EQ(model.LineNodes, (std::vector<DirNode*>{Node("A"), Node("TECHSUPP.TXT"), nullptr}));
+    const std::vector<std::string> file = {
+        "Title", "=====", "File Name                Description", "-----", before[0], before[1], before[2],
+        "-FILELIST.TXT            The file you are now reading.", std::string(25, ' ') + "1/2/2003"};
+    EXPECT_EQ(Items(model.FileListLines(25, {"1", "2", "2003"})), file);
 }
 
 TEST_F(Listing, GroupDepthPutsBlankLinesAfterEachShallowSubtree) {
@@ -169,9 +192,8 @@ TEST_F(Listing, NothingDescribedCompactsToAnEmptyListing) {
     EXPECT_FALSE(model.Dirs->RootDir->Checked);
     EXPECT_EQ(model.Lines.Count(), 0);
 
-    TStringList title;
-    model.BuildTitleLines(title, 25);
-    const TStringList file = ComposeFileList(title, model.Lines, 25, {"1", "2", "2003"});
+    model.GenerateTitle(25);
+    const TStringList file = model.FileListLines(25, {"1", "2", "2003"});
     EXPECT_EQ(Items(file), (std::vector<std::string>{"File list forTAVO", "=================",
                                                      "File Name                Description", "-----------------",
                                                      "-FILELIST.TXT            The file you are now reading.",
@@ -193,13 +215,13 @@ TEST_F(Listing, TitleBlockNeedsTheRulesFileAndReplacesTheFirstPlaceholderOnly) {
 TEST_F(Listing, SupportTextGoesUnderTheLastEntryOnly) {
     WriteSupport("first\r\nsecond");
     model.AddListLine("  -TECHSUPP.TXT  old one", nullptr, -1);
-    TTreeNode* row = view.NewTopRow("TECHSUPP.TXT");
-    model.AddListLine("    -TECHSUPP.TXT   old two", row, -1);
+    DirNode entry;
+    model.AddListLine("    -TECHSUPP.TXT   old two", &entry, -1);
     model.AddListLine("", nullptr, -1);
     model.InsertTechSupport(10);
     EXPECT_EQ(Items(model.Lines), (std::vector<std::string>{"  -TECHSUPP.TXT  old one", "-TECHSUPP.TXT    first",
                                                             "          second", ""}));
-    EXPECT_EQ(model.LineNodes, (std::vector<TTreeNode*>{nullptr, row, row, nullptr}));
+    EXPECT_EQ(model.LineNodes, (std::vector<DirNode*>{nullptr, &entry, &entry, nullptr}));
 }
 
 TEST_F(Listing, EmptySupportTextLeavesTheBareEntry) {
@@ -222,16 +244,15 @@ TEST_F(Listing, MissingSupportTextIsAnErrorAfterTheEntryIsShortened) {
 }
 
 TEST_F(Listing, AddListLineInsertsLineAndRowTogether) {
-    TTreeNode* a = view.NewTopRow("a");
-    TTreeNode* b = view.NewTopRow("b");
-    model.AddListLine("one", a, -1);
+    DirNode a, b;
+    model.AddListLine("one", &a, -1);
     model.AddListLine("three", nullptr, -1);
-    model.AddListLine("two", b, 1);
+    model.AddListLine("two", &b, 1);
     model.AddListLine("zero", nullptr, 0);
     EXPECT_EQ(Items(model.Lines), (std::vector<std::string>{"zero", "one", "two", "three"}));
-    EXPECT_EQ(model.LineNodes, (std::vector<TTreeNode*>{nullptr, a, b, nullptr}));
-    EXPECT_EQ(model.ListLineOfRow(b), 2);
-    EXPECT_EQ(model.ListLineOfRow(nullptr), 0);
+    EXPECT_EQ(model.LineNodes, (std::vector<DirNode*>{nullptr, &a, &b, nullptr}));
+    EXPECT_EQ(model.ListLineOfNode(&b), 2);
+    EXPECT_EQ(model.ListLineOfNode(nullptr), 0);
 }
 
 TEST_F(Listing, DefaultFilesAreDeletedOnlyWhenThisRunWroteThem) {

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "handles.h"
@@ -39,26 +41,41 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() { RemoveTree(m_path); }
 
-void RemoveTree(const std::string& path) {
-    std::string dir = path;
-    if (!dir.empty() && dir.back() == '\\') dir.pop_back();
-    WIN32_FIND_DATAA fd;
-    TFindHandle search(FindFirstFileA((dir + "\\*").c_str(), &fd));
-    if (search) {
-        do {
-            std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string child = dir + "\\" + name;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveTree(child);
-            } else {
-                ClearReadOnly(child);
-                DeleteFileA(child.c_str());
-            }
-        } while (FindNextFileA(search.Get(), &fd));
+namespace {
+
+// `dir` in the form the wide functions take at any length ("\\?\" and a
+// full path), so that long paths and names the code page cannot hold go too.
+void RemoveLongTree(const std::wstring& dir) {
+    {
+        WIN32_FIND_DATAW fd;
+        TFindHandle search(FindFirstFileW((dir + L"\\*").c_str(), &fd));
+        if (search) {
+            do {
+                const std::wstring name = fd.cFileName;
+                if (name == L"." || name == L"..") continue;
+                const std::wstring child = dir + L"\\" + name;
+                if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    RemoveLongTree(child);
+                } else {
+                    SetFileAttributesW(child.c_str(), fd.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+                    DeleteFileW(child.c_str());
+                }
+            } while (FindNextFileW(search.Get(), &fd));
+        }
     }
-    ClearReadOnly(dir);
-    RemoveDirectoryA(dir.c_str());
+    const DWORD attributes = GetFileAttributesW(dir.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(dir.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    RemoveDirectoryW(dir.c_str());
+}
+
+}  // namespace
+
+void RemoveTree(const std::string& path) {
+    const std::wstring wide = AnsiToWide(path);
+    std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr));
+    while (!full.empty() && full.back() == L'\\') full.pop_back();
+    if (!full.empty()) RemoveLongTree(LongForm(full));
 }
 
 void WriteFileBytes(const std::string& path, const std::string& data) {
@@ -73,14 +90,93 @@ std::string ReadFileBytes(const std::string& path) {
     THandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) throw std::runtime_error("cannot open " + path);
+    return ReadRest(file.Get());
+}
+
+std::string ReadRest(HANDLE file) {
     std::string data;
     char buf[65536];
     DWORD got = 0;
-    while (ReadFile(file.Get(), buf, sizeof buf, &got, nullptr) && got > 0) data.append(buf, got);
+    while (ReadFile(file, buf, sizeof buf, &got, nullptr) && got > 0) data.append(buf, got);
     return data;
 }
 
 bool PathExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    TFindHandle search(FindFirstFileA(IncludeTrailingBackslash(folder).append("*").c_str(), &entry));
+    if (!search) return names;
+    do {
+        const std::string name = entry.cFileName;
+        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        if (name != "." && name != ".." && (isFolder || !foldersOnly)) names.push_back(name);
+    } while (FindNextFileA(search.Get(), &entry));
+    return names;
+}
+
+std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    TFindHandle search(FindFirstFileW((LongForm(folder) + L"\\*").c_str(), &entry));
+    if (!search) return names;
+    do {
+        const std::wstring name = entry.cFileName;
+        const bool isFolder = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        if (name != L"." && name != L".." && (isFolder || !foldersOnly)) names.push_back(name);
+    } while (FindNextFileW(search.Get(), &entry));
+    return names;
+}
+
+std::wstring LongForm(const std::wstring& path) { return L"\\\\?\\" + path; }
+
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    const auto differ = std::mismatch(actual.begin(), actual.begin() + std::min(actual.size(), expected.size()),
+                                      expected.begin());
+    return ::testing::AssertionFailure() << "the bytes differ from offset " << (differ.first - actual.begin())
+                                         << " on: " << actual.size() << " bytes instead of " << expected.size();
+}
+
+std::string ToUtf16Le(const std::string& ansi) {
+    if (ansi.empty()) return std::string();
+    std::vector<wchar_t> wide(ansi.size());
+    const int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+    std::string bytes;
+    for (int i = 0; i < n; ++i) {
+        bytes += static_cast<char>(wide[i] & 0xFF);
+        bytes += static_cast<char>(wide[i] >> 8);
+    }
+    return bytes;
+}
+
+std::string FromUtf16Le(const std::string& bytes) {
+    std::wstring wide;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        wide += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    if (wide.empty()) return std::string();
+    std::vector<char> ansi(wide.size() * 2);
+    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(),
+                                      static_cast<int>(ansi.size()), nullptr, nullptr);
+    return std::string(ansi.data(), n > 0 ? n : 0);
+}
+
+std::string SwapBytePairs(std::string bytes) {
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+std::vector<NamedBytes> MisreadForms(const std::string& text) {
+    return {{"UTF-16 LE", ToUtf16Le(text)},
+            {"UTF-16 BE", SwapBytePairs(ToUtf16Le(text))},
+            {"ANSI with a NUL byte", text + std::string(1, '\0') + "[After]\r\nk=v\r\n"}};
+}
+
+std::vector<EntryTexts> InEachPlace(const std::string& text) {
+    return {{"section", text, "k", "v"}, {"key", "S", text, "v"}, {"value", "S", "k", text}};
+}
 
 std::string Quote(const std::string& arg) {
     if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) return arg;
@@ -180,6 +276,15 @@ std::vector<std::string> OutputLines(const std::string& output) {
 
 RunResult RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& workDir) {
     return RunProgram(Quote(DeliverablesDir() + program) + (arguments.empty() ? "" : " " + arguments), workDir);
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > seconds * 1000) return false;
+        Sleep(10);
+    }
+    return true;
 }
 
 }  // namespace testing_support

@@ -2,6 +2,11 @@
 // running a built program as a child process with its output captured.
 #pragma once
 
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +43,45 @@ private:
 void WriteFileBytes(const std::string& path, const std::string& data);
 // The whole file; throws std::runtime_error when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// What is left to read of an open file.
+std::string ReadRest(HANDLE file);
 bool PathExists(const std::string& path);
+// The names in a folder in the order the system lists them, "." and ".."
+// left out; with foldersOnly the sub-folders alone. Empty when the folder
+// cannot be listed.
+std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOnly = false);
+std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly = false);
+// A full path in the form the wide file functions take at any length.
+std::wstring LongForm(const std::wstring& path);
 void RemoveTree(const std::string& path);
+
+// Whether a file's bytes are the expected ones; when not, says where they
+// first differ and how long each is, rather than printing a large file.
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected);
+
+// An ANSI text (the system code page) as UTF-16 LE bytes, without a
+// byte-order mark, and back; the bytes of UTF-16 BE are those of LE swapped
+// in pairs.
+std::string ToUtf16Le(const std::string& ansi);
+std::string FromUtf16Le(const std::string& bytes);
+std::string SwapBytePairs(std::string bytes);
+
+struct NamedBytes {
+    const char* name;
+    std::string bytes;
+};
+// The forms of an INI text (ANSI) that the profile functions misread as ANSI
+// text: UTF-16 LE and UTF-16 BE without a byte-order mark, and the text with
+// a NUL byte and more lines after it.
+std::vector<NamedBytes> MisreadForms(const std::string& text);
+
+// A text in each of the three places of an INI entry, the other two plain:
+// the section name, the key, the value.
+struct EntryTexts {
+    const char* place;
+    std::string section, key, value;
+};
+std::vector<EntryTexts> InEachPlace(const std::string& text);
 
 struct RunResult {
     unsigned long exitCode = 0;
@@ -88,5 +130,9 @@ std::vector<std::string> OutputLines(const std::string& output);
 
 // Quotes one argument for a Windows command line.
 std::string Quote(const std::string& arg);
+
+// Waits, up to `seconds` of real time, until `done` holds: the way a test
+// waits for a state another program or thread brings about.
+bool WaitUntil(const std::function<bool()>& done, double seconds = 10);
 
 }  // namespace testing_support

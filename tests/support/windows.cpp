@@ -1,8 +1,11 @@
 #include "support/windows.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 
 #include "handles.h"
+#include "sysutils.h"
 
 namespace testing_support {
 
@@ -31,10 +34,42 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::wstring WindowTextW(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
 std::string WindowClass(HWND window) {
     char name[256] = "";
     GetClassNameA(window, name, sizeof name);
     return name;
+}
+
+bool ParkPointer() {
+    const POINT corner{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+    auto parked = [&] {
+        POINT now{};
+        return GetCursorPos(&now) && now.x == corner.x && now.y == corner.y;
+    };
+    // Moving the pointer makes up a move of its own: only when it is elsewhere.
+    if (parked()) return true;
+    SetCursorPos(corner.x, corner.y);
+    return parked();
+}
+
+DWORD ProcessRunning(const std::string& program) {
+    THandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
+        THandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+        char path[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (process.Get() && QueryFullProcessImageNameA(process.Get(), 0, path, &size) && SameText(path, program))
+            return entry.th32ProcessID;
+    }
+    return 0;
 }
 
 std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className) {

@@ -15,6 +15,18 @@
 
 namespace testing_support {
 
+// Puts the real mouse pointer in the bottom right corner of the screen, away
+// from the windows the tests show. The system makes up mouse moves at the
+// pointer's place when windows appear, move or go beneath it (busy when many
+// tests run at once); over a window that a test drives with mouse messages of
+// its own, such a move would end a hover or cancel a press. False when the
+// pointer could not be put there.
+bool ParkPointer();
+
+// A process of the prefix that runs `program` (a full path, in any letter
+// case); 0 when none does.
+DWORD ProcessRunning(const std::string& program);
+
 // Top-level windows of the process, visible or not, of the given class
 // (any class when empty).
 std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className = "");
@@ -23,6 +35,8 @@ std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className =
 HWND WaitForWindow(DWORD processId, const std::string& className, const std::string& caption, DWORD timeoutMs);
 
 std::string WindowText(HWND window);
+// The whole text in UTF-16, for characters that the code page cannot hold.
+std::wstring WindowTextW(HWND window);
 std::string WindowClass(HWND window);
 
 struct ShownDialog {

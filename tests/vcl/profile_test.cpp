@@ -58,3 +58,32 @@ TEST(WriteProfileValue, TellsWhetherTheFileHoldsTheValue) {
     EXPECT_EQ(ReadBack(file, "k", 16), "<none>");
     EXPECT_FALSE(WriteProfileValue((dir / "no such folder\\w.ini").c_str(), "S", "k", "v"));
 }
+
+// Each of the three texts is handed to the platform whole or not at all: up to
+// the limit it is written and read back as given; longer, the write is refused
+// and the file keeps every byte (under Wine the profile code would crash or
+// store a cut text).
+TEST(WriteProfileValue, RefusesASectionKeyOrValueTooLongToStoreWhole) {
+    testing_support::TempDir dir;
+    const std::string file = dir / "w.ini";
+    const std::string before = "[S]\r\nk=old\r\n";
+    for (size_t length : {kMaxProfileTextLength, kMaxProfileTextLength + 1, size_t(65535), size_t(65536),
+                          size_t(100000)}) {
+        const std::string text = Long(length);
+        for (const testing_support::EntryTexts& c : testing_support::InEachPlace(text)) {
+            SCOPED_TRACE(std::string(c.place) + " of " + std::to_string(length) + " bytes");
+            testing_support::WriteFileBytes(file, before);
+            const bool fits = length <= kMaxProfileTextLength;
+            EXPECT_EQ(ProfileCanStore(text), fits);
+            EXPECT_EQ(WriteProfileValue(file.c_str(), c.section.c_str(), c.key.c_str(), c.value.c_str()), fits);
+            if (fits) {
+                std::vector<char> back(length + 16);
+                DWORD n = GetPrivateProfileStringA(c.section.c_str(), c.key.c_str(), "", back.data(),
+                                                   static_cast<DWORD>(back.size()), file.c_str());
+                EXPECT_EQ(std::string(back.data(), n), c.value);
+            } else {
+                EXPECT_EQ(testing_support::ReadFileBytes(file), before);
+            }
+        }
+    }
+}

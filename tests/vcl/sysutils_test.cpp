@@ -80,6 +80,30 @@ TEST(FilePaths, TrailingBackslashIsAddedOrRemovedOnce) {
     EXPECT_EQ(ExcludeTrailingBackslash(""), "");
 }
 
+TEST(CodePage, UTF16TextComesBackExactlyOrIsSaidNotToFit) {
+    // The test prefix's system code page is 1252.
+    struct Case {
+        const wchar_t* wide;
+        bool exact;
+        const char* ansi;  // WideToAnsi's text
+    } const cases[] = {
+        {L"", true, ""},
+        {L"Ger\u00E4t \u2013 1", true, "Ger\xE4t \x96 1"},
+        {L"T\u0101b", false, "Tab"},  // a look-alike is not the name
+        {L"\u4E2D", false, "?"},
+        {L"X\uFFFDY", false, "X?Y"},
+    };
+    for (const Case& c : cases) {
+        std::string ansi = "old";
+        EXPECT_EQ(WideToExactAnsi(c.wide, ansi), c.exact) << c.ansi;
+        if (c.exact) {
+            EXPECT_EQ(ansi, c.ansi);
+            EXPECT_EQ(AnsiToWide(ansi), c.wide) << c.ansi;
+        }
+        EXPECT_EQ(WideToAnsi(c.wide), c.ansi);
+    }
+}
+
 TEST(SysErrorMessage, GivesTheSystemsTextWithoutTheLineBreak) {
     const std::string text = SysErrorMessage(ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(text.empty());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "message_box.h"
 #include "probe.h"
 #include "synchronize.h"
 #include "sysutils.h"
@@ -141,7 +142,7 @@ void TApplication::HandleException(std::exception_ptr error) {
 }
 
 void TApplication::ShowException(const std::string& message) {
-    MessageBoxA(GetActiveWindow(), message.c_str(), m_title.c_str(), MB_OK | MB_ICONERROR);
+    ShowMessageBox(GetActiveWindow(), message, m_title, MB_OK | MB_ICONERROR);
 }
 
 TForm* TApplication::FindForm(const std::string& name) const {
@@ -180,6 +181,8 @@ bool TApplication::ProbeProperty(const TProbeQuery& query, std::string& value) c
     return true;
 }
 
-void ShowMessage(const std::string& text) {
-    MessageBoxA(GetActiveWindow(), text.c_str(), Application->Title().c_str(), MB_OK);
+void ShowMessage(const std::string& text) { ShowMessageBox(GetActiveWindow(), text, Application->Title(), MB_OK); }
+
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+    return MessageBoxTimed(owner, text, caption, type, Application->BoxTimeout());
 }

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <exception>
 #include <string>
 #include <vector>
@@ -68,6 +69,14 @@ public:
     // The error box itself: the text, the title as caption, the error icon.
     void ShowException(const std::string& message);
 
+    // How long a box of the program waits for an answer, in milliseconds:
+    // 0 (the default) for as long as it takes; otherwise it closes by itself
+    // after that span, as when nobody is there to answer. The class library's
+    // boxes (the error box, ShowMessage, ShowMessageBox) keep to it; a
+    // program's own dialogs should too. Read from any thread.
+    DWORD BoxTimeout() const { return m_boxTimeout; }
+    void SetBoxTimeout(DWORD milliseconds) { m_boxTimeout = milliseconds; }
+
     HWND Handle() const { return m_window.Handle(); }
     // A loop waiting in GetMessage goes on waiting after a sent message;
     // this posts one message (once until it is handled) that wakes it, so
@@ -101,6 +110,7 @@ private:
     bool m_terminated = false;
     bool m_commonControls = false;
     bool m_wakePosted = false;
+    std::atomic<DWORD> m_boxTimeout{0};
     TForm* m_mainForm = nullptr;
     std::vector<TForm*> m_forms;
     TUtilityWindow m_window;
@@ -111,6 +121,10 @@ extern TApplication* const Application;
 // The class library's plain message box: the text, an OK button, the
 // application's title as caption, owned by the active window.
 void ShowMessage(const std::string& text);
+// A system message box (MessageBoxA, on the calling thread) that closes by
+// itself once the application's BoxTimeout has passed, giving mbTimedOut
+// (message_box.h).
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
 
 // Private messages of the application window.
 constexpr UINT WM_VCL_SYNCHRONIZE = WM_APP + 0x3A0;  // lParam: the call

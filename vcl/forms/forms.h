@@ -68,7 +68,9 @@
 //
 // An exception that escapes a handler, a timer or a thread reaches the
 // application object, which shows its text in a message box; the program
-// goes on. Which events a change made by code fires: events.h.
+// goes on. Which events a change made by code fires: events.h. A program that
+// runs unattended sets Application->SetBoxTimeout(ms): its boxes then close by
+// themselves (message_box.h).
 //
 // ---------------------------------------------------------------------------
 // A worker thread
@@ -126,6 +128,7 @@
 #include "listbox.h"
 #include "listview.h"
 #include "menus.h"
+#include "message_box.h"
 #include "panel.h"
 #include "picture.h"
 #include "probe.h"

@@ -1,7 +1,5 @@
 #include "listbox.h"
 
-#include <vector>
-
 #include "form_loader.h"
 #include "layout.h"
 
@@ -11,10 +9,15 @@ int TListBoxItems::Count() const {
 
 std::string TListBoxItems::Strings(int index) const {
     if (index < 0 || index >= Count()) throw Exception("List index out of bounds (" + IntToStr(index) + ")");
-    auto length = static_cast<int>(m_box.Send(LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
-    std::vector<char> text(static_cast<size_t>(length) + 1);
-    m_box.Send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    return std::string(text.data(), static_cast<size_t>(length));
+    // Read as the box keeps it, in UTF-16: the ANSI messages would carry a
+    // long line through Wine's fixed buffer.
+    const auto line = static_cast<WPARAM>(index);
+    const LRESULT length = m_box.DefaultHandlerW(LB_GETTEXTLEN, line, 0);
+    if (length <= 0) return "";
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got = m_box.DefaultHandlerW(LB_GETTEXT, line, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return WideToAnsi(text);
 }
 
 void TListBoxItems::Add(const std::string& line) {

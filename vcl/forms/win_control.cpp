@@ -87,6 +87,8 @@ void TWinControl::Attach(HWND window) {
     if (OwnWindowClass()) {
         m_defaultProc = DefWindowProcA;
     } else {
+        // Asked for before the subclassing, so that it is the system's own.
+        m_defaultProcW = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
         m_defaultProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::StaticWndProc)));
     }
@@ -125,6 +127,11 @@ LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wP
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_defaultProc) return DefWindowProcA(m_handle, message, wParam, lParam);
     return CallWindowProcA(m_defaultProc, m_handle, message, wParam, lParam);
+}
+
+LRESULT TWinControl::DefaultHandlerW(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_defaultProcW) return DefWindowProcW(m_handle, message, wParam, lParam);
+    return CallWindowProcW(m_defaultProcW, m_handle, message, wParam, lParam);
 }
 
 LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -86,6 +86,12 @@ protected:
 
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    // The same through the procedure's Unicode side, for a message whose
+    // text the system's ANSI translation cannot carry whole (Wine gives a
+    // list box line read through it a fixed buffer of 512 characters).
+    // Texts are then UTF-16. Main thread only, as every call of a window
+    // procedure.
+    LRESULT DefaultHandlerW(UINT message, WPARAM wParam, LPARAM lParam);
     // A child's notification of itself: WM_COMMAND's code, WM_NOTIFY's record.
     // True when handled (result then answers the notification).
     virtual bool HandleCommand(WORD code);
@@ -122,6 +128,7 @@ private:
 
     HWND m_handle = nullptr;
     WNDPROC m_defaultProc = nullptr;
+    WNDPROC m_defaultProcW = nullptr;  // the same procedure as a Unicode caller sees it
     bool m_aligning = false;
     mutable TBrushHandle m_brush;
     mutable TColor m_brushColor = 0;

@@ -124,6 +124,59 @@ const std::vector<OverwriteCase> kOverwriteCases = {
 INSTANTIATE_TEST_SUITE_P(Tabulon, GenerateOverExisting, ::testing::ValuesIn(kOverwriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ReplaceCase {
+    const char* name;
+    std::string typedName;  // in the save dialog after "No"
+    int filterIndex;
+    std::string existing;  // the file that this names, there already
+    int answer;            // to the question before it is replaced
+    std::string typedNext;  // in the dialog shown again after "No"; empty: cancelled
+    std::string written;    // the file that gets the list; empty: none
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+
+class GenerateIntoAnotherExisting : public Generate, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(GenerateIntoAnotherExisting, AsksBeforeReplacingItAndGoesBackToTheDialogOnNo) {
+    const ReplaceCase& c = GetParam();
+    cd.File("FILELIST.TXT", "old list\r\n");
+    cd.File(c.existing, "old\r\n");
+    Run([&](Tabulon& program) {
+        AnswerDialog(program.WaitForBox(), IDNO);
+        HWND dialog = program.WaitForSaveDialog();
+        ASSERT_NE(dialog, nullptr) << "no save dialog";
+        program.AnswerSaveDialog(dialog, c.typedName, c.filterIndex);
+        ShownDialog question = program.WaitForBox();
+        ASSERT_NE(question.window, nullptr) << "no question";
+        EXPECT_EQ(question.text, cd.Path(c.existing) + " already exists.\nDo you want to replace it?");
+        EXPECT_EQ(question.caption, "Tabulon");
+        EXPECT_EQ(GetWindow(question.window, GW_OWNER), program.Window("Tabulon"));
+        AnswerDialog(question, c.answer);
+        if (c.answer == IDYES) return;
+        dialog = program.WaitForSaveDialog();
+        ASSERT_NE(dialog, nullptr) << "the save dialog did not come back";
+        program.AnswerSaveDialog(dialog, c.typedNext, c.filterIndex);
+    });
+    EXPECT_EQ(ReadFileBytes(cd.Path("FILELIST.TXT")), "old list\r\n");
+    EXPECT_EQ(ReadFileBytes(cd.Path(c.existing)), c.written == c.existing ? FileList() : "old\r\n");
+    if (!c.written.empty()) {
+        EXPECT_EQ(ReadFileBytes(cd.Path(c.written)), FileList());
+    }
+}
+
+const std::vector<ReplaceCase> kReplaceCases = {
+    // The name the user typed is not the file that "Text files" makes of it.
+    {"TextFilesAddsTheExtensionOfAFileThere", "list", 1, "list.txt", IDYES, "", "list.txt"},
+    {"TypedWithItsExtension", "list.txt", 1, "list.txt", IDYES, "", "list.txt"},
+    {"AnyFiles", "list", 2, "list", IDYES, "", "list"},
+    {"NoThenAnotherName", "list", 1, "list.txt", IDNO, "other", "other.txt"},
+    {"NoThenCancel", "list", 1, "list.txt", IDNO, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabulon, GenerateIntoAnotherExisting, ::testing::ValuesIn(kReplaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {
@@ -183,6 +236,33 @@ TEST_F(SaveDialog, LeavesTheProgramWithItsOwnFilesAndTheAnalysedFolder) {
     EXPECT_FALSE(PathExists(work / "FileList_Exp.ini"));
     EXPECT_EQ(FolderEntries(elsewhere.Path().substr(0, elsewhere.Path().size() - 1)),
               std::vector<std::string>{"list.txt"});
+}
+
+TEST_F(SaveDialog, OpensInTheAnalysedFolderEachTime) {
+    MakeCd(cd);
+    WriteDefaultFiles();
+    cd.File("FILELIST.TXT", "old list\r\n");
+    TempDir elsewhere;
+    auto program = Start();
+    program->Preview(cd.Root());
+    // Saves through the dialog with the name typed; false when it did not show.
+    const auto saveAs = [&](const std::string& name) {
+        program->Press("Tabulon.btnSave");
+        ShownDialog box = program->WaitForBox();
+        if (!box.window) return false;
+        AnswerDialog(box, IDNO);
+        HWND dialog = program->WaitForSaveDialog();
+        if (!dialog) return false;
+        program->AnswerSaveDialog(dialog, name);
+        program->Settle();
+        return true;
+    };
+    ASSERT_TRUE(saveAs(elsewhere / "first.txt"));
+    ASSERT_TRUE(PathExists(elsewhere / "first.txt"));
+    // A bare name the second time goes into the analysed folder again.
+    ASSERT_TRUE(saveAs("second"));
+    EXPECT_EQ(ReadFileBytes(cd.Path("second.txt")), ReadFileBytes(elsewhere / "first.txt"));
+    EXPECT_FALSE(PathExists(elsewhere / "second.txt"));
 }
 
 }  // namespace

@@ -176,11 +176,12 @@ class FirstHandOverError : public TabulonTest, public ::testing::WithParamInterf
 
 // The first analysis runs while the main window is still hidden: after its
 // error has been shown, the program must not stay on as a process that the
-// user can neither see nor end.
+// user can neither see nor end. A "Generate" run that failed says so in its
+// exit code; either run removes the default files it wrote.
 TEST_P(FirstHandOverError, IsShownAndLeavesNoInvisibleProgram) {
     const FirstHandOverCase& c = GetParam();
     MakeCd(cd);
-    WriteDefaultFiles();
+    // The current folder empty: the program writes its default files.
     auto program = Start();
     ASSERT_TRUE(program->WaitFor("SCDSelector.Visible", "True"));
     if (c.fault == Fault::ExpandNotANumber) program->SetText("Tabulon.edtExpand", "x");
@@ -210,6 +211,14 @@ TEST_P(FirstHandOverError, IsShownAndLeavesNoInvisibleProgram) {
         EXPECT_EQ(loading, "False");
     }
     EXPECT_FALSE(PathExists(cd.Path("Missing")));
+    if (std::string(c.button) == kPreview) {
+        PostMessageA(program->Window("Tabulon"), WM_CLOSE, 0, 0);
+    }
+    unsigned long exitCode = 99;
+    ASSERT_TRUE(program->Ended(15000, exitCode));
+    EXPECT_EQ(exitCode, std::string(c.button) == kGenerate ? 1u : 0u);
+    EXPECT_EQ(FolderEntries(ExcludeTrailingBackslash(work.Path())), std::vector<std::string>{});
+    EXPECT_FALSE(PathExists(cd.Path("FILELIST.TXT")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabulon, FirstHandOverError,
@@ -229,7 +238,6 @@ namespace {
 struct UnwritableCase {
     const char* name;
     const char* blocked;  // a folder stands where this default file would go
-    bool supportWritten;  // the other file, written before, stays
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
@@ -257,16 +265,18 @@ TEST_P(UnwritableDefaultFile, IsReportedAndEndsTheProgramWithoutAWindow) {
     EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - std::string(c.blocked).size()), c.blocked);
     EXPECT_EQ(boxes[1].caption, "Tabulon");
     EXPECT_EQ(boxes[1].text, std::string(c.blocked) + " not found !");
-    ASSERT_TRUE(program->Ended());
-    if (c.supportWritten) {
-        EXPECT_FALSE(ReadFileBytes(work / "TECHSUPP.ini").empty());
-    }
+    unsigned long exitCode = 99;
+    ASSERT_TRUE(program->Ended(15000, exitCode));
+    EXPECT_EQ(exitCode, 1u);
+    // The support text written before is removed again; the folder that
+    // blocked the other file stays.
+    EXPECT_EQ(FolderEntries(ExcludeTrailingBackslash(work.Path())), std::vector<std::string>{c.blocked});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabulon, UnwritableDefaultFile,
                          ::testing::ValuesIn(std::vector<UnwritableCase>{
-                             {"SupportText", "TECHSUPP.ini", false},
-                             {"RulesAfterTheSupportText", "FileList_Exp.ini", true},
+                             {"SupportText", "TECHSUPP.ini"},
+                             {"RulesAfterTheSupportText", "FileList_Exp.ini"},
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -438,10 +438,12 @@ TEST_P(FinishWaitOnTheRealClock, EndsAtTheSignal) {
     StandInSetup setup(dir.Path(), script);
     FakeModel model;
     TFinishWatch watch(block);
-    const DWORD start = GetTickCount();
+    // Timed on the clock the wait itself reads: another clock of a coarser
+    // tick can see a time-out end a little before it.
+    const std::chrono::milliseconds start = RealWaitClock().Now();
     THandle process = setup.Start("-s -a");
     EXPECT_EQ(model.WaitFinish(block), c.result);
-    const double seconds = (GetTickCount() - start) / 1000.0;
+    const double seconds = (RealWaitClock().Now() - start).count() / 1000.0;
     EXPECT_GE(seconds, c.atLeast);
     EXPECT_LT(seconds, c.below);
     WaitForSingleObject(process.Get(), 10000);

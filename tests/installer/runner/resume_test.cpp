@@ -30,6 +30,10 @@ using testing_support::WriteFileBytes;
 
 namespace {
 
+const char kNotSetUp[] =
+    "The installation could not be set up to continue after a restart. Please restart the computer and run the "
+    "Support CD again.";
+
 TEST(ResumeParameter, IsTheResumeModeTheTabAndTheWizardParameter) {
     const struct {
         int tab;
@@ -79,7 +83,7 @@ TEST_F(Resume, FromWindows6OnTheScheduledTaskHoldsTheCopyAndRunOnceTheLauncher) 
     const std::string copy = GetWindowsDir() + "\\Prog" + std::to_string(GetCurrentProcessId());
     EXPECT_EQ(model.CopyFolder(), copy);
 
-    model.RegisterResume('w');
+    EXPECT_TRUE(model.RegisterResume('w'));
     EXPECT_EQ(RunOnceValue(), copy + "\\Loading.exe");
     EXPECT_EQ(TaskValue("Program"), copy + "\\Dorvane.exe");
     EXPECT_EQ(TaskValue("Arguments"), "11 -I5");
@@ -110,14 +114,14 @@ protected:
     ResumeWithoutModule() : Resume("Prog", "") {}
 };
 
-TEST_F(ResumeWithoutModule, AModuleThatCannotBeLoadedIsReportedAndRunOnceIsStillWritten) {
-    model.RegisterResume('w');
+TEST_F(ResumeWithoutModule, AModuleThatCannotBeLoadedIsReportedAndNothingIsRegistered) {
+    EXPECT_FALSE(model.RegisterResume('w'));
     ASSERT_EQ(model.boxes.size(), 1u);
     EXPECT_EQ(model.boxes[0].text, "Loading " + program.Path() + "VeZoveRaded.dll Failed:0000007E");
     EXPECT_EQ(model.boxes[0].caption, "");  // the application title
     EXPECT_EQ(model.boxes[0].type, static_cast<unsigned>(MB_ICONERROR));
     EXPECT_FALSE(model.boxes[0].owned);
-    EXPECT_EQ(RunOnceValue(), model.CopyFolder() + "\\Loading.exe");
+    EXPECT_EQ(RunOnceValue(), "<none>");
 }
 
 class ResumeWithoutRegistration : public Resume {
@@ -135,12 +139,14 @@ TEST_F(ResumeWithoutRegistration, AModuleWithoutAnEntryIsReportedAndNotCalled) {
 
 TEST_F(Resume, AThreadWhoseComCannotBeMultithreadedShowsTheBox) {
     program.Tasks().SetString("Program", "kept", "TAVODorvane");
-    std::thread([this] {
+    bool registered = true;
+    std::thread([&] {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         model.RegisterResume('d');
-        model.RegisterResume('w');
+        registered = model.RegisterResume('w');
         CoUninitialize();
     }).join();
+    EXPECT_FALSE(registered);
     ASSERT_EQ(model.boxes.size(), 2u);
     for (const auto& box : model.boxes) {
         EXPECT_EQ(box.text, "CoInitializeEx failed.");
@@ -148,9 +154,9 @@ TEST_F(Resume, AThreadWhoseComCannotBeMultithreadedShowsTheBox) {
         EXPECT_EQ(box.type, static_cast<unsigned>(MB_ICONWARNING));
         EXPECT_TRUE(box.owned);
     }
-    // Nothing withdrawn, nothing registered, but RunOnce written.
+    // Nothing withdrawn, nothing registered.
     EXPECT_EQ(TaskValue("Program"), "kept");
-    EXPECT_EQ(RunOnceValue(), model.CopyFolder() + "\\Loading.exe");
+    EXPECT_EQ(RunOnceValue(), "<none>");
 }
 
 TEST_F(Resume, TheProgramFolderIsCopiedIntoTheWindowsDirectoryUnlessItIsTheCopy) {
@@ -168,6 +174,19 @@ TEST_F(Resume, TheProgramFolderIsCopiedIntoTheWindowsDirectoryUnlessItIsTheCopy)
     FakeModel missing;
     missing.programFolder = program.Path() + "Gone\\";
     EXPECT_FALSE(missing.CopySelfToWindowsDir());
+
+    // A file the copy cannot take makes it fail, whatever the shell reports:
+    // when the copy has an older version of it, and when it has none.
+    const std::string busy = program.Path() + "16\\busy.dat";
+    WriteFileBytes(busy, "old");
+    ASSERT_TRUE(model.CopySelfToWindowsDir());
+    for (bool older : {true, false}) {
+        if (!older) testing_support::RemoveTree(model.CopyFolder());
+        WriteFileBytes(busy, "new and longer");
+        THandle held(CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(model.CopySelfToWindowsDir()) << older;
+    }
 }
 
 class RebootNow : public Resume {
@@ -209,17 +228,35 @@ TEST_F(RebootNow, CopiesOnceRegistersWritesTheLogAndRequestsTheReboot) {
     EXPECT_EQ(reboots.Count(), 2);
 }
 
-TEST_F(RebootNow, AFailedCopyIsReportedAndTheRebootStillFollows) {
+TEST_F(RebootNow, AFailedCopyIsReportedAndNothingReboots) {
     model.programFolder = program.Path() + "Gone\\";
-    EXPECT_TRUE(model.RebootNow());
-    // The module of the missing folder cannot be loaded either.
-    ASSERT_EQ(model.boxes.size(), 2u);
+    EXPECT_FALSE(model.RebootNow());
+    // Nothing is registered, so no module is loaded either.
+    ASSERT_EQ(model.boxes.size(), 1u);
     EXPECT_EQ(model.boxes[0].text, "Copying TAVO Dorvane failed...");
     EXPECT_EQ(model.boxes[0].caption, "TAVO Dorvane");
     EXPECT_EQ(model.boxes[0].type, static_cast<unsigned>(MB_ICONWARNING));
     EXPECT_FALSE(model.copyDone);
-    EXPECT_EQ(reboots.Count(), 1);
-    EXPECT_EQ(LogKey("(2)Selected"), "1");
+    EXPECT_EQ(reboots.Count(), 0);
+    EXPECT_EQ(model.WorkerFailure(), kNotSetUp);
+    EXPECT_EQ(RunOnceValue(), "<none>");
+}
+
+// COM cannot be made to fail in the program itself, whose worker thread is new.
+TEST_F(RebootNow, ARestartThatCannotBeRegisteredRebootsNothing) {
+    bool rebooting = true;
+    std::thread([&] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        rebooting = model.RebootNow();
+        CoUninitialize();
+    }).join();
+    EXPECT_FALSE(rebooting);
+    ASSERT_EQ(model.boxes.size(), 1u);
+    EXPECT_EQ(model.boxes[0].text, "CoInitializeEx failed.");
+    EXPECT_EQ(reboots.Count(), 0);
+    EXPECT_EQ(model.WorkerFailure(), kNotSetUp);
+    EXPECT_EQ(RunOnceValue(), "<none>");
+    EXPECT_FALSE(program.Tasks().KeyExists("TAVODorvane"));
 }
 
 // The next logon, played by the test: Windows runs the RunOnce command, the

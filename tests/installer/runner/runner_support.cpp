@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <stdexcept>
-#include <thread>
 
 namespace testing_support {
 
@@ -212,14 +211,5 @@ RecordedReboots::~RecordedReboots() { SetExitWindowsCall(m_previous); }
 int RecordedReboots::Count() const { return rebootCount; }
 
 UINT RecordedReboots::LastFlags() const { return rebootFlags; }
-
-bool WaitUntil(const std::function<bool()>& done, double seconds) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > seconds * 1000) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 }  // namespace testing_support

@@ -146,7 +146,4 @@ private:
     ExitWindowsCall m_previous;
 };
 
-// Waits, up to `seconds` of real time, until `done` holds.
-bool WaitUntil(const std::function<bool()>& done, double seconds = 10);
-
 }  // namespace testing_support

@@ -5,11 +5,18 @@
 namespace testing_support {
 
 DorvaneTest::DorvaneTest() {
+    // The tests drive the windows with mouse messages of their own.
+    EXPECT_TRUE(ParkPointer()) << "the mouse pointer could not be moved away from the program's windows";
     ClearRunOnceValue();
     SetFinishValue(7);
 }
 
 DorvaneTest::~DorvaneTest() {
+    // A setup still held would outlive the test in its folder.
+    for (int n : m_held) {
+        Release(n);
+        WaitUntil([&] { return ProcessRunning(SetupProgram(n)) == 0; }, 20);
+    }
     ClearRunOnceValue();
     // A reboot copies the program folder into the Windows directory.
     RemoveTree(GetWindowsDir() + "\\" + folder->Name());
@@ -41,9 +48,8 @@ void AddDriverItem(CatalogueBuilder& cat, int n, const std::string& itemKey, con
     for (const auto& [k, v] : all) cat.Set("(" + std::to_string(n) + ")" + k, v);
 }
 
-SetupScript InstallScript(const std::string& itemKey, const std::string& version, int ms) {
+SetupScript InstallScript(const std::string& itemKey, const std::string& version) {
     SetupScript script;
-    if (ms > 0) script.install.push_back("sleep|" + std::to_string(ms));
     script.install.push_back("set|" + itemKey + "|Version|string|" + version);
     script.uninstall = {"delete-value|" + itemKey + "|Version"};
     return script;
@@ -53,9 +59,18 @@ void DorvaneTest::Item(int n, const std::string& version, std::map<std::string, 
     AddDriverItem(cat, n, ItemKey(n), version, keys);
 }
 
-SetupScript DorvaneTest::Installs(int n, const std::string& version, int ms) const {
-    return InstallScript(ItemKey(n), version, ms);
+SetupScript DorvaneTest::Installs(int n, const std::string& version) const {
+    return InstallScript(ItemKey(n), version);
 }
+
+SetupScript DorvaneTest::OnRelease(int n, SetupScript script) {
+    m_held.insert(n);
+    DeleteFileA(Gate(n).c_str());  // held anew when a test starts again
+    script.install.insert(script.install.begin(), "wait-for-file|" + Gate(n) + "|60000");
+    return script;
+}
+
+void DorvaneTest::Release(int n) const { WriteFileBytes(Gate(n), ""); }
 
 StandInSetup DorvaneTest::Setup(int n, const SetupScript& script) {
     return AddSetup(cd, "Item" + std::to_string(n) + "\\", script);

@@ -245,9 +245,11 @@ TEST_F(ListWindow, AMessageTallerThanItsPanelScrollsUntilAShortOneReplacesIt) {
     EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Enabled"), "True");
     EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Interval"), "3000");
     // After its wait at the top the text climbs two pixels a step, faster.
-    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Top", "-2", 5000));
+    // The limits only bound a failure, whatever the load: the probe asks
+    // every 20 ms, the steps come 300 ms apart.
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Top", "-2", 15000));
     EXPECT_EQ(dorvane->Get("FormZK.tmrLblMessage.Interval"), "300");
-    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Top", "-4", 2000));
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Top", "-4", 15000));
     // The same text again does not restart it.
     over(0);
     EXPECT_NE(dorvane->Get("FormZK.lblMessage.Top"), "0");

@@ -16,7 +16,6 @@
 // Each failed check prints a line beginning with "FAILED:".
 #include <windows.h>
 
-#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
@@ -124,21 +123,6 @@ int Run(const std::string& stateFile) {
     Sleep(60000);
     Check(false, "the run did not end in a reboot; item 2 shows \"" + dorvane.Row(1)[1] + "\"");
     return 1;
-}
-
-// The process that runs `program` (a full path), 0 when none does.
-DWORD ProcessRunning(const std::string& program) {
-    THandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
-        THandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
-        char path[MAX_PATH] = {};
-        DWORD size = MAX_PATH;
-        if (process.Get() && QueryFullProcessImageNameA(process.Get(), 0, path, &size) && SameText(path, program))
-            return entry.th32ProcessID;
-    }
-    return 0;
 }
 
 // A key of HKEY_LOCAL_MACHINE's 64-bit view named as a catalogue names it,

@@ -10,6 +10,8 @@
 #include "registry.h"
 #include "sysutils.h"
 
+#include <stdexcept>
+
 using namespace testing_support;
 using Cells = std::vector<std::string>;
 using Lines = std::vector<std::string>;
@@ -31,13 +33,23 @@ protected:
     ~Run() override { ClearRebootMarker(); }
     std::string Folder(int n) const { return cd.Root() + "Bin\\Item" + std::to_string(n) + "\\"; }
     Lines Reboots() const { return PathExists(rebootLog) ? OutputLines(ReadFileBytes(rebootLog)) : Lines(); }
+    // Starts the program on the list, presses GO and waits until list row
+    // `row` is being installed.
+    std::unique_ptr<Dorvane> StartRunInstalling(int row) {
+        auto dorvane = Start("00");
+        if (!dorvane->WaitFor("FormZK.Visible", "True")) throw std::runtime_error("the list does not show");
+        dorvane->Click("FormZK", "imgGo");
+        if (!dorvane->WaitFor("FormZK.ListView1.Cell[" + std::to_string(row) + ",2]", "Installing", 30000))
+            throw std::runtime_error("row " + std::to_string(row) + " is not being installed");
+        return dorvane;
+    }
 };
 
 }  // namespace
 
 TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
     // Item 1 upgrades over an old version; item 2's setup is missing; item 3
-    // needs item 4, listed after it; item 4 installs slowly.
+    // needs item 4, listed after it; item 4 installs once the test lets it.
     Item(1, "2.0", {{"UpgradeType", "3"}, {"UninstallFinishType", "0"}});
     Installed(1, "1.0");
     Item(2, "2.0");
@@ -47,7 +59,7 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
     cd.AddItem("Item2\\");
     DeleteFileA((Folder(2) + "TavoSetup.exe").c_str());
     StandInSetup three = Setup(3, Installs(3));
-    StandInSetup four = Setup(4, Installs(4, "2.0", 2500));
+    StandInSetup four = Setup(4, OnRelease(4, Installs(4)));
     auto dorvane = Start("00");
     // Every item installable: the chooser; customising shows the list.
     ASSERT_TRUE(dorvane->WaitFor("actionDialog.Visible", "True"));
@@ -78,6 +90,7 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
     EXPECT_EQ(dorvane->Get("FormZK.aniInstalling.Active"), "False");
     dorvane->Click("FormZK", "imgGo");
     EXPECT_TRUE(dorvane->WaitFor("FormZK.imgGo.Picture", Skin("pause_n.bmp")));
+    Release(4);
 
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "All installations have been completed.");
     EXPECT_EQ(dorvane->Row(0), (Cells{"Item 1", "Completed", "2.0", "2.0", "No"}));
@@ -104,14 +117,11 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
 TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
     Item(1);
     Item(2);
-    // Long enough for the questions and the look at the aborting state.
-    StandInSetup one = Setup(1, Installs(1, "2.0", 6000));
+    // Held for the questions and the look at the aborting state.
+    StandInSetup one = Setup(1, OnRelease(1, Installs(1)));
     StandInSetup two = Setup(2, Installs(2));
     Item(3, "2.0", {{"SoftwareType", "5"}});  // the list shows at once
-    auto dorvane = Start("00");
-    ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
-    dorvane->Click("FormZK", "imgGo");
-    ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Installing", 30000));
+    auto dorvane = StartRunInstalling(0);
     dorvane->Click("FormZK", "imgCancel");
     EXPECT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
     dorvane->Answer("imgNo");
@@ -124,6 +134,7 @@ TEST_F(Run, CancelAsksFirstAndThenEndsTheRunAfterTheCurrentItem) {
     EXPECT_EQ(dorvane->Get("FormZK.imgGo.Enabled"), "False");
     EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Enabled"), "False");
     EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Visible"), "True");
+    Release(1);
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0", 30000));
     EXPECT_EQ(dorvane->Row(0)[1], "Updated");
     EXPECT_EQ(dorvane->Row(1)[1], "Not installed");
@@ -139,14 +150,12 @@ TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
         cat = CatalogueBuilder();
         AddDriverItem(cat, 1, versions.Path(), "2.0");
         Item(2, "2.0", {{"SoftwareType", "5"}});
-        StandInSetup one = Setup(1, InstallScript(versions.Path(), "2.0", 1500));
-        auto dorvane = Start("00");
-        ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
-        dorvane->Click("FormZK", "imgGo");
-        ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Installing", 30000));
+        StandInSetup one = Setup(1, OnRelease(1, InstallScript(versions.Path(), "2.0")));
+        auto dorvane = StartRunInstalling(0);
         dorvane->Click("FormZK", "imgCancel");
         ASSERT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
         // The worker goes through the list; the poll ticks while the question waits.
+        Release(1);
         ASSERT_TRUE(dorvane->WaitFor("FormZK.workerState", "5", 30000));
         Sleep(2500);
         const ShownDialog box = dorvane->WaitForBox(200);
@@ -165,7 +174,7 @@ TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
 TEST_F(Run, AMessageOfTheWorkerWhileTheCancelQuestionWaitsGetsABoxOfItsOwn) {
     Item(1, "2.0", {{"InstallReboot", "1"}});
     Item(2, "2.0", {{"SoftwareType", "5"}});
-    StandInSetup one = Setup(1, Installs(1, "2.0", 2000));
+    StandInSetup one = Setup(1, OnRelease(1, Installs(1)));
     auto dorvane = Start("00");
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     dorvane->Click("FormZK", "imgGo");
@@ -177,6 +186,7 @@ TEST_F(Run, AMessageOfTheWorkerWhileTheCancelQuestionWaitsGetsABoxOfItsOwn) {
     DeleteFileA(TFormZKModel::WindowsFilePath("Kocd_tmp.ini").c_str());
     dorvane->Click("FormZK", "imgCancel");
     ASSERT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
+    Release(1);
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog2", 30000), "Can not create log file: " + log);
     dorvane->Click("msgDialog2", "imgOK");
     EXPECT_TRUE(WaitUntil([&] { return Reboots().size() == 1; }));

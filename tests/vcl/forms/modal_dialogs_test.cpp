@@ -54,8 +54,8 @@ std::thread ChooseInMenu(std::vector<WPARAM> keys) {
 // presses `button`.
 std::thread AnswerSaveDialog(const std::string& name, int button) {
     return std::thread([name, button] {
+        // Shown once its initialisation has made and filled its controls.
         HWND dialog = WaitForWindow(GetCurrentProcessId(), "#32770", "Save the list", 10000);
-        Sleep(200);
         // The name box of the dialog (a combo box, or an edit in older ones).
         for (int id : {0x47C, 0x480})
             if (HWND box = GetDlgItem(dialog, id)) SetWindowTextA(box, name.c_str());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "sample_form.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -229,6 +230,62 @@ TEST_F(Editor, AListBoxShowsItsLinesAndReportsTheUsersChoice) {
     EXPECT_GT(list->Canvas().TextWidth("-Line 10x"), list->Canvas().TextWidth("-Line x"));
     SendMessageA(list->Handle(), LB_SETHORIZONTALEXTENT, 900, 0);
     EXPECT_EQ(ProbeValue("Editor.ListBox1.HorizontalExtent"), "900");
+}
+
+// The common controls of version 6, as the programs' manifests ask for them,
+// for the windows made while the object lives. Their list box has only a
+// Unicode window procedure.
+class CommonControls6 {
+public:
+    CommonControls6() {
+        testing_support::WriteFileBytes(
+            m_dir / "controls.manifest",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\"><dependency>"
+            "<dependentAssembly><assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\" "
+            "version=\"6.0.0.0\" processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\" "
+            "language=\"*\"/></dependentAssembly></dependency></assembly>\n");
+        const std::string manifest = m_dir / "controls.manifest";
+        ACTCTXA context{};
+        context.cbSize = sizeof context;
+        context.lpSource = manifest.c_str();
+        m_context = CreateActCtxA(&context);
+        if (m_context != INVALID_HANDLE_VALUE) ActivateActCtx(m_context, &m_cookie);
+    }
+    ~CommonControls6() {
+        if (m_context == INVALID_HANDLE_VALUE) return;
+        DeactivateActCtx(0, m_cookie);
+        ReleaseActCtx(m_context);
+    }
+    bool Active() const { return m_context != INVALID_HANDLE_VALUE; }
+
+private:
+    testing_support::TempDir m_dir;
+    HANDLE m_context = INVALID_HANDLE_VALUE;
+    ULONG_PTR m_cookie = 0;
+};
+
+TEST(ListBox, GivesBackLinesOfAnyLengthWhole) {
+    // Wine carries a line read through the ANSI messages from a Unicode
+    // list box in a buffer of 512 characters on the stack; longer lines
+    // overran it.
+    CommonControls6 controls;
+    ASSERT_TRUE(controls.Active());
+    TControlsForm form(nullptr, kEditor);
+    auto* list = dynamic_cast<TListBox*>(form.FindComponent("ListBox1"));
+    ASSERT_NE(list, nullptr);
+    TStringList lines;
+    for (size_t length : {511, 512, 1100, 2047, 10000}) {
+        std::string line;
+        // 8-bit letters of the system code page among them, one byte each.
+        for (size_t i = 0; i < length; ++i) line += i % 7 ? static_cast<char>('A' + i % 26) : '\xE4';
+        lines.Add(line);
+    }
+    list->Items().Assign(lines);
+    for (int i = 0; i < lines.Count(); ++i) {
+        EXPECT_EQ(list->Items().Strings(i), lines[i]) << lines[i].size();
+        EXPECT_EQ(ProbeValue("Editor.ListBox1.Line[" + IntToStr(i) + "]"), lines[i]) << lines[i].size();
+    }
 }
 
 TEST_F(Editor, TheTreeHoldsRowsWithLevelsDataAndStateImages) {
