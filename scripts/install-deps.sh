@@ -9,7 +9,7 @@ packages=(
   googletest
   wine wine64 wine32:i386
   xvfb xauth x11-utils xdotool
-  fonts-wine fonts-liberation fonts-dejavu-core
+  fonts-wine fonts-liberation
   imagemagick
 )
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cd_fixture.h"
+#include "handles.h"
 #include "sysutils.h"
 
 using namespace testing_support;
@@ -66,15 +67,15 @@ TEST_F(Saving, WritesEveryLineWithCRLFAndReplacesTheOldFile) {
 TEST_F(Saving, FailedReplaceKeepsTheOldFileAndSaysWhy) {
     WriteFileBytes(target, "old");
     // A reader holds the old file open without letting it be replaced.
-    HANDLE reader = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    THandle reader(CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(reader);
     try {
         SaveFileList(target, Lines({"new"}));
         ADD_FAILURE() << "no error";
     } catch (const EFCreateError& error) {
         EXPECT_EQ(error.Message().rfind("Cannot create file \"" + target + "\". ", 0), 0u) << error.Message();
     }
-    CloseHandle(reader);
+    reader.Close();
     EXPECT_EQ(ReadFileBytes(target), "old");
     EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"FILELIST.TXT"}));
 }

@@ -10,6 +10,7 @@
 
 #include "analyze_scd.h"
 #include "folder_browser.h"
+#include "forms/user_handles.h"
 #include "support/test_support.h"
 
 using testing_support::TempDir;
@@ -59,12 +60,13 @@ TEST(FolderBrowserPaths, AFolderBecomesAnItemListOfThatFolderAndGarbageNone) {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     TempDir dir;
     const std::string folder = WithoutBackslash(dir.Path());
-    LPITEMIDLIST list = PathToPIDL(folder);
-    ASSERT_NE(list, nullptr);
-    char path[MAX_PATH] = "";
-    EXPECT_TRUE(SHGetPathFromIDListA(list, path));
-    EXPECT_STRCASEEQ(path, folder.c_str());
-    CoTaskMemFree(list);
+    {
+        TItemIdList list(PathToPIDL(folder));
+        ASSERT_TRUE(list);
+        char path[MAX_PATH] = "";
+        EXPECT_TRUE(SHGetPathFromIDListA(list.Get(), path));
+        EXPECT_STRCASEEQ(path, folder.c_str());
+    }
 
     const std::vector<std::string> unparsable = {"Q:\\no\\such\\folder\\here", std::string(400, 'x')};
     for (const std::string& bad : unparsable)

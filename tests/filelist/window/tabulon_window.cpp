@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "handles.h"
 #include "sysutils.h"
 
 namespace testing_support {
@@ -59,12 +60,10 @@ HWND WaitForDialogWith(DWORD processId, const std::string& childClass, DWORD tim
 // run. Windows that Wine manages itself look and act the same here.
 void LetWineManageTheWindows() {
     static const bool done = [] {
-        HKEY key = nullptr;
+        TRegKey key;
         if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\Tabulon.exe\\X11 Driver", 0, nullptr, 0,
-                            KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
-            RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-            RegCloseKey(key);
-        }
+                            KEY_SET_VALUE, nullptr, key.Receive(), nullptr) == ERROR_SUCCESS)
+            RegSetValueExA(key.Get(), "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
         return true;
     }();
     (void)done;
