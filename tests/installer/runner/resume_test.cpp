@@ -287,17 +287,16 @@ TEST_F(Resume, TheTaskTextsGoThroughTheSystemCodePage) {
     const std::string program1252 = "C:\\Caf\xe9\\Dorvane.exe";
     EXPECT_EQ(scheduler.RegisterScheduledTask("TAVODorvane", program1252, "10 -i\xe9"), 0);
 
-    HKEY task = nullptr;
+    TRegKey task;
     ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
                             (std::wstring(program.Tasks().SubKey().begin(), program.Tasks().SubKey().end()) +
                              L"\\TAVODorvane")
                                 .c_str(),
-                            0, KEY_READ | KEY_WOW64_64KEY, &task),
+                            0, KEY_READ | KEY_WOW64_64KEY, task.Receive()),
               ERROR_SUCCESS);
     wchar_t text[64] = {};
     DWORD size = sizeof text;
-    RegQueryValueExW(task, L"Program", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
-    RegCloseKey(task);
+    RegQueryValueExW(task.Get(), L"Program", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
     wchar_t expected[64] = {};
     MultiByteToWideChar(CP_ACP, 0, program1252.c_str(), -1, expected, 64);
     EXPECT_EQ(std::wstring(text), std::wstring(expected));

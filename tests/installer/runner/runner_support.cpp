@@ -18,11 +18,19 @@ std::string ModuleSource(const std::string& module) {
     return (FileExists(DeliverablesDir() + module) ? DeliverablesDir() : TestsDir()) + module;
 }
 
-HKEY CreateKey(const std::string& subKey) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | kView, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
+TRegKey CreateKey(const std::string& subKey) {
+    TRegKey key;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | kView, nullptr,
+                        key.Receive(), nullptr) != ERROR_SUCCESS)
         throw std::runtime_error("cannot create HKLM\\" + subKey);
+    return key;
+}
+
+// Null when the key is not there.
+TRegKey OpenKey(const std::string& subKey, REGSAM access) {
+    TRegKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, access | kView, key.Receive()) != ERROR_SUCCESS)
+        key.Reset();
     return key;
 }
 
@@ -35,34 +43,30 @@ ScratchKey::ScratchKey(const std::string& name) {
     m_subKey = "Software\\SupportCDTests\\" + name + std::to_string(GetCurrentProcessId()) + "_" +
                std::to_string(InterlockedIncrement(&counter));
     m_path = "HKEY_LOCAL_MACHINE\\" + m_subKey;
-    RegCloseKey(CreateKey(m_subKey));
+    CreateKey(m_subKey);
 }
 
 ScratchKey::~ScratchKey() { DeleteTree(""); }
 
 void ScratchKey::SetString(const std::string& name, const std::string& value, const std::string& below) const {
-    HKEY key = CreateKey(Below(m_subKey, below));
-    RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    const TRegKey key = CreateKey(Below(m_subKey, below));
+    RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>(value.size() + 1));
-    RegCloseKey(key);
 }
 
 void ScratchKey::SetDword(const std::string& name, DWORD value, const std::string& below) const {
-    HKEY key = CreateKey(Below(m_subKey, below));
-    RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    RegCloseKey(key);
+    const TRegKey key = CreateKey(Below(m_subKey, below));
+    RegSetValueExA(key.Get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
 // The value's type and text, or false when there is none.
 bool ScratchKey::Query(const std::string& name, const std::string& below, DWORD& type, std::string& data) const {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Below(m_subKey, below).c_str(), 0, KEY_READ | kView, &key) != ERROR_SUCCESS)
-        return false;
+    const TRegKey key = OpenKey(Below(m_subKey, below), KEY_READ);
+    if (!key) return false;
     char buffer[1024] = {};
     DWORD size = sizeof buffer - 1;
-    const bool found = RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) ==
-                       ERROR_SUCCESS;
-    RegCloseKey(key);
+    const bool found = RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer),
+                                        &size) == ERROR_SUCCESS;
     data = buffer;
     return found;
 }
@@ -80,22 +84,14 @@ bool ScratchKey::ValueExists(const std::string& name, const std::string& below) 
 }
 
 bool ScratchKey::KeyExists(const std::string& below) const {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Below(m_subKey, below).c_str(), 0, KEY_READ | kView, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
+    return static_cast<bool>(OpenKey(Below(m_subKey, below), KEY_READ));
 }
 
 void ScratchKey::DeleteTree(const std::string& below) const {
     const std::string subKey = Below(m_subKey, below);
     const size_t slash = subKey.rfind('\\');
-    HKEY parent = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.substr(0, slash).c_str(), 0, KEY_ALL_ACCESS | kView, &parent) !=
-        ERROR_SUCCESS)
-        return;
-    RegDeleteTreeA(parent, subKey.substr(slash + 1).c_str());
-    RegCloseKey(parent);
+    if (const TRegKey parent = OpenKey(subKey.substr(0, slash), KEY_ALL_ACCESS))
+        RegDeleteTreeA(parent.Get(), subKey.substr(slash + 1).c_str());
 }
 
 void DrivenClock::Sleep(std::chrono::milliseconds span) {
@@ -148,7 +144,7 @@ THandle StandInSetup::Start(const std::string& arguments) const {
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         throw std::runtime_error("cannot start " + m_program);
-    CloseHandle(process.hThread);
+    const THandle thread(process.hThread);  // only the process is waited on
     return THandle(process.hProcess);
 }
 

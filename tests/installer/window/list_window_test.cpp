@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dorvane_fixture.h"
+#include "gdi.h"
 #include "sysutils.h"
 #include "test_device.h"
 
@@ -78,16 +79,15 @@ TEST_F(ListWindow, ShowsTheCatalogueWithStatusesTicksAndTheIdleButtons) {
 
     // The window has the shape of its background: its corners are cut away.
     HWND window = dorvane->Probe().GetWindow("FormZK.Handle");
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
-    ASSERT_EQ(GetWindowRgn(window, region), COMPLEXREGION);
+    const TRegionHandle region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_EQ(GetWindowRgn(window, region.Get()), COMPLEXREGION);
     POINT client{0, 0};
     ClientToScreen(window, &client);
     RECT outer;
     GetWindowRect(window, &outer);
     const int dx = client.x - outer.left, dy = client.y - outer.top;
-    EXPECT_FALSE(PtInRegion(region, dx, dy));
-    EXPECT_TRUE(PtInRegion(region, dx + 325, dy + 190));
-    DeleteObject(region);
+    EXPECT_FALSE(PtInRegion(region.Get(), dx, dy));
+    EXPECT_TRUE(PtInRegion(region.Get(), dx + 325, dy + 190));
 
     unsigned long exitCode = 1;
     dorvane->Click("FormZK", "imgClose");

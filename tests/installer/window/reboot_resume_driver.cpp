@@ -127,21 +127,17 @@ int Run(const std::string& stateFile) {
 
 // A key of HKEY_LOCAL_MACHINE's 64-bit view named as a catalogue names it,
 // opened for all access; null when it is not there.
-HKEY OpenMachineKey(const std::string& path) {
+TRegKey OpenMachineKey(const std::string& path) {
     const std::string root = "HKEY_LOCAL_MACHINE\\";
-    HKEY key = nullptr;
+    TRegKey key;
     if (path.compare(0, root.size(), root) != 0 ||
         RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.substr(root.size()).c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
-                      &key) != ERROR_SUCCESS)
-        return nullptr;
+                      key.Receive()) != ERROR_SUCCESS)
+        key.Reset();
     return key;
 }
 
-bool MachineKeyExists(const std::string& path) {
-    HKEY key = OpenMachineKey(path);
-    if (key) RegCloseKey(key);
-    return key != nullptr;
-}
+bool MachineKeyExists(const std::string& path) { return static_cast<bool>(OpenMachineKey(path)); }
 
 void RemoveLeftovers(const State& state) {
     // The program folder lies in a scratch folder of its own.
@@ -149,10 +145,8 @@ void RemoveLeftovers(const State& state) {
     for (const std::string& folder : {state.cd, scratch, state.copy}) RemoveTree(folder);
     for (const std::string& path : {state.versions, state.tasks}) {
         const size_t slash = path.rfind('\\');
-        if (HKEY parent = OpenMachineKey(path.substr(0, slash))) {
-            RegDeleteTreeA(parent, path.substr(slash + 1).c_str());
-            RegCloseKey(parent);
-        }
+        if (const TRegKey parent = OpenMachineKey(path.substr(0, slash)))
+            RegDeleteTreeA(parent.Get(), path.substr(slash + 1).c_str());
     }
 }
 
