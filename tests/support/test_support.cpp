@@ -43,29 +43,28 @@ TempDir::~TempDir() { RemoveTree(m_path); }
 
 namespace {
 
-// `dir` in the form the wide functions take at any length ("\\?\" and a
-// full path), so that long paths and names the code page cannot hold go too.
-void RemoveLongTree(const std::wstring& dir) {
+// A file, or a folder with all it holds. `path` in the form the wide
+// functions take at any length ("\\?\" and a full path), so that long paths
+// and names the code page cannot hold go too.
+void RemoveLongTree(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        DeleteFileW(path.c_str());
+        return;
+    }
     {
         WIN32_FIND_DATAW fd;
-        TFindHandle search(FindFirstFileW((dir + L"\\*").c_str(), &fd));
+        TFindHandle search(FindFirstFileW((path + L"\\*").c_str(), &fd));
         if (search) {
             do {
                 const std::wstring name = fd.cFileName;
-                if (name == L"." || name == L"..") continue;
-                const std::wstring child = dir + L"\\" + name;
-                if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                    RemoveLongTree(child);
-                } else {
-                    SetFileAttributesW(child.c_str(), fd.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
-                    DeleteFileW(child.c_str());
-                }
+                if (name != L"." && name != L"..") RemoveLongTree(path + L"\\" + name);
             } while (FindNextFileW(search.Get(), &fd));
         }
     }
-    const DWORD attributes = GetFileAttributesW(dir.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(dir.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    RemoveDirectoryW(dir.c_str());
+    RemoveDirectoryW(path.c_str());
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ std::vector<std::string> FolderEntries(const std::string& folder, bool foldersOn
 std::vector<std::wstring> FolderEntries(const std::wstring& folder, bool foldersOnly = false);
 // A full path in the form the wide file functions take at any length.
 std::wstring LongForm(const std::wstring& path);
+// A file, or a folder with all it holds; what cannot be removed stays.
 void RemoveTree(const std::string& path);
 
 // Whether a file's bytes are the expected ones; when not, says where they

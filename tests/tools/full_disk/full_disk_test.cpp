@@ -39,6 +39,12 @@ unsigned long long FreeBytes(const std::string& folder) {
     return available.QuadPart;
 }
 
+unsigned long long UsedBytes(const std::string& folder) {
+    ULARGE_INTEGER available{}, total{}, free{};
+    if (!GetDiskFreeSpaceExA(folder.c_str(), &available, &total, &free)) return 0;
+    return total.QuadPart - free.QuadPart;
+}
+
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +53,10 @@ protected:
         ULARGE_INTEGER available{}, total{}, free{};
         ASSERT_TRUE(GetDiskFreeSpaceExA(kSmallDisk.c_str(), &available, &total, &free)) << kSmallDisk;
         ASSERT_LE(total.QuadPart, kMostASmallDiskHolds) << kSmallDisk << " is not the small disk";
+        // What a test leaves would change the room that the next one measures.
         RemoveFolderContents();
+        ASSERT_THAT(FolderEntries(kSmallDisk), ::testing::IsEmpty());
+        ASSERT_EQ(UsedBytes(kSmallDisk), 0u);
     }
     void TearDown() override { RemoveFolderContents(); }
 
