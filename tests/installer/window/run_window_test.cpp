@@ -45,10 +45,12 @@ protected:
     }
 };
 
-// Cancel during a run, and during a pause.
+// Cancel during a run, during a pause while the item installs, and during a
+// pause in which the worker, that item done, waits to go on.
 struct CancelCase {
     const char* name;
     bool paused;
+    bool itemDone;  // the item being installed has finished before Cancel
 };
 
 class CancelRun : public Run, public ::testing::WithParamInterface<CancelCase> {};
@@ -124,6 +126,7 @@ TEST_F(Run, InstallsTheTickedItemsAndShowsEachStateOfTheRun) {
 
 TEST_P(CancelRun, AsksFirstAndYesEndsTheRunOnceTheItemBeingInstalledIsDone) {
     const bool paused = GetParam().paused;
+    const bool itemDone = GetParam().itemDone;
     Item(1);
     Item(2);
     // Held for the questions and the look at the aborting state.
@@ -134,6 +137,11 @@ TEST_P(CancelRun, AsksFirstAndYesEndsTheRunOnceTheItemBeingInstalledIsDone) {
     if (paused) {
         dorvane->Click("FormZK", "imgGo");
         ASSERT_TRUE(dorvane->WaitFor("FormZK.runControl", "3"));
+    }
+    if (itemDone) {
+        Release(1);
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.ListView1.Cell[0,2]", "Completed", 30000));
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.lblPercent.Caption", "1/2"));  // the worker's last word on the item
     }
     folder->Tasks().SetString("Program", "kept", "TAVODorvane");  // the restart of an earlier reboot
 
@@ -150,17 +158,20 @@ TEST_P(CancelRun, AsksFirstAndYesEndsTheRunOnceTheItemBeingInstalledIsDone) {
     // worker has finished the item it is installing, and nothing follows.
     dorvane->Click("FormZK", "imgCancel");
     dorvane->Answer("imgYes");
-    EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Caption", "Finishing the last installation...please wait..."));
-    ASSERT_TRUE(dorvane->WaitFor("FormZK.runControl", "2"));
-    EXPECT_EQ(dorvane->Get("FormZK.imgGo.Enabled"), "False");
-    EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Enabled"), "False");
-    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Visible"), "True");
-    EXPECT_FALSE(folder->Tasks().KeyExists("TAVODorvane"));
-    EXPECT_EQ(dorvane->Get("FormZK.workerState"), "1");
-    EXPECT_EQ(dorvane->Get("FormZK.ListView1.Cell[0,2]"), "Installing");
-    EXPECT_EQ(dorvane->Get("FormZK.runControl"), "2");
-    Release(1);
+    if (!itemDone) {
+        EXPECT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Caption", "Finishing the last installation...please wait..."));
+        ASSERT_TRUE(dorvane->WaitFor("FormZK.runControl", "2"));
+        EXPECT_EQ(dorvane->Get("FormZK.imgGo.Enabled"), "False");
+        EXPECT_EQ(dorvane->Get("FormZK.imgCancel.Enabled"), "False");
+        EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Visible"), "True");
+        EXPECT_FALSE(folder->Tasks().KeyExists("TAVODorvane"));
+        EXPECT_EQ(dorvane->Get("FormZK.workerState"), "1");
+        EXPECT_EQ(dorvane->Get("FormZK.ListView1.Cell[0,2]"), "Installing");
+        EXPECT_EQ(dorvane->Get("FormZK.runControl"), "2");
+        Release(1);
+    }
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0", 30000));
+    EXPECT_FALSE(folder->Tasks().KeyExists("TAVODorvane"));
     EXPECT_EQ(dorvane->Row(0)[1], "Updated");
     EXPECT_EQ(dorvane->Row(1)[1], "Not installed");
     EXPECT_EQ(one.Starts(), (Lines{"-s -a|" + Folder(1)}));
@@ -170,7 +181,9 @@ TEST_P(CancelRun, AsksFirstAndYesEndsTheRunOnceTheItemBeingInstalledIsDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelRun,
-                         ::testing::Values(CancelCase{"while_running", false}, CancelCase{"while_paused", true}),
+                         ::testing::Values(CancelCase{"while_running", false, false},
+                                           CancelCase{"while_paused", true, false},
+                                           CancelCase{"while_the_paused_worker_waits", true, true}),
                          [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Run, GoShowsTheFaceOfTheRunStateWhenThePointerLeavesIt) {
