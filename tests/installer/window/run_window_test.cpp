@@ -346,7 +346,9 @@ TEST_F(Run, AFailedRebootIsReportedAndTheWindowReturnsToIdle) {
     EXPECT_EQ(dorvane->Get("FormZK.workerState"), "0");
     EXPECT_EQ(Reboots().size(), 1u);
     EXPECT_EQ(two.Starts(), Lines{});
-    EXPECT_EQ(RunOnceValue().find("Loading.exe") != std::string::npos || RunOnceValue() != "<none>", true);
+    // The user is asked to restart: the run still goes on after the logon.
+    EXPECT_TRUE(folder->Tasks().KeyExists("TAVODorvane"));
+    EXPECT_THAT(RunOnceValue(), ::testing::EndsWith("\\Loading.exe"));
 }
 
 TEST_F(Run, TheUnattendedModeInstallsWithoutAskingAndEnds) {
