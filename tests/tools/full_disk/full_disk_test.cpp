@@ -33,16 +33,17 @@ std::string LargeIni(const std::string& firstSection) {
     return text;
 }
 
-unsigned long long FreeBytes(const std::string& folder) {
-    ULARGE_INTEGER available{}, total{}, free{};
-    if (!GetDiskFreeSpaceExA(folder.c_str(), &available, &total, &free)) return 0;
-    return available.QuadPart;
-}
+// What GetDiskFreeSpaceEx tells of the disk that holds `folder`; all zero
+// when it cannot tell.
+struct DiskSpace {
+    unsigned long long available = 0, total = 0, free = 0;
+    unsigned long long Used() const { return total - free; }
+};
 
-unsigned long long UsedBytes(const std::string& folder) {
+DiskSpace SpaceOf(const std::string& folder) {
     ULARGE_INTEGER available{}, total{}, free{};
-    if (!GetDiskFreeSpaceExA(folder.c_str(), &available, &total, &free)) return 0;
-    return total.QuadPart - free.QuadPart;
+    if (!GetDiskFreeSpaceExA(folder.c_str(), &available, &total, &free)) return {};
+    return {available.QuadPart, total.QuadPart, free.QuadPart};
 }
 
 class FullDisk : public ::testing::Test {
@@ -50,19 +51,19 @@ protected:
     void SetUp() override {
         if (PathExists(kSmallDisk + ".reason"))
             GTEST_SKIP() << "no small disk to fill: " << ReadFileBytes(kSmallDisk + ".reason");
-        ULARGE_INTEGER available{}, total{}, free{};
-        ASSERT_TRUE(GetDiskFreeSpaceExA(kSmallDisk.c_str(), &available, &total, &free)) << kSmallDisk;
-        ASSERT_LE(total.QuadPart, kMostASmallDiskHolds) << kSmallDisk << " is not the small disk";
+        const DiskSpace space = SpaceOf(kSmallDisk);
+        ASSERT_GT(space.total, 0u) << kSmallDisk;
+        ASSERT_LE(space.total, kMostASmallDiskHolds) << kSmallDisk << " is not the small disk";
         // What a test leaves would change the room that the next one measures.
         RemoveFolderContents();
         ASSERT_THAT(FolderEntries(kSmallDisk), ::testing::IsEmpty());
-        ASSERT_EQ(UsedBytes(kSmallDisk), 0u);
+        ASSERT_EQ(SpaceOf(kSmallDisk).Used(), 0u);
     }
     void TearDown() override { RemoveFolderContents(); }
 
     // Fills the disk until `room` bytes are left.
     void FillLeaving(unsigned long long room) {
-        const unsigned long long free = FreeBytes(kSmallDisk);
+        const unsigned long long free = SpaceOf(kSmallDisk).available;
         ASSERT_GT(free, room);
         WriteFileBytes(kSmallDisk + "\\filler", std::string(free - room, 'x'));
     }
