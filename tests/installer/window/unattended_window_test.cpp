@@ -112,3 +112,15 @@ TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
     EXPECT_FALSE(dorvane->Ended(0));
 }
+
+// Every other test here shortens the span with the seam; this one reads the
+// span the program keeps without it, while a box shows, and answers the box.
+TEST_F(Unattended, WithoutTheSeamABoxWaitsAMinute) {
+    Dorvane dorvane(*folder, "00 -recover");  // no catalogue
+    EXPECT_EQ(dorvane.WaitForDialog("msgDialog", 30000), "Please run Zoradid.exe first!!");
+    EXPECT_EQ(dorvane.Get("Application.BoxTimeout"), "60000");
+    dorvane.Click("msgDialog", "imgOK");  // the program ends at the answer
+    unsigned long exitCode = 0;
+    ASSERT_TRUE(dorvane.Ended(30000, exitCode));
+    EXPECT_EQ(exitCode, 1u);
+}
