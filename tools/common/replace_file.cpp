@@ -37,7 +37,8 @@ bool ReplaceByCopy(const std::string& copy, const std::string& target) {
     // With a backup of a name of its own, every failure of ReplaceFile leaves
     // the old content under a known name; without one, ReplaceFile may delete
     // it before the copy is in place, or move it to a name of the system's
-    // choice that needs 14 characters beyond the folder.
+    // choice that needs 14 characters beyond the folder. The name is taken
+    // with an empty file, which ReplaceFile writes over.
     THandle reserved;
     const std::string backup = CreateFileBeside(target, "bak", nullptr, reserved);
     if (backup.empty()) return false;

@@ -16,6 +16,7 @@ bool CarryOverAttributes(const std::string& from, const std::string& to);
 // (ReplaceFile). Its old content goes to a backup file beside it, made by
 // CreateFileBeside so that it fits wherever the target fits, and removed
 // once the copy stands in the target's place. False when the replacement
-// fails; the target then keeps its content and attributes, and the copy is
-// left where it is.
+// fails; the target then keeps its content and attributes (should the
+// system fail even to put it back, its old content stays in the backup
+// file), and the copy is left where it is.
 bool ReplaceByCopy(const std::string& copy, const std::string& target);
