@@ -501,26 +501,27 @@ TEST_F(GrafterRun, AFileWithNulBytesAndNoByteOrderMarkIsRefusedUntouched) {
     }
 }
 
-// A UTF-16 LE file with its byte-order mark is read as a source and written
-// as a target correctly, 8-bit text included, and a target stays UTF-16 LE
-// with the mark.
+// A UTF-16 file with its byte-order mark, LE or BE, is read as a source and
+// written as a target correctly, 8-bit text included, and a target stays in
+// its form with the mark.
 TEST_F(GrafterRun, Utf16FilesWithByteOrderMarkAreMergedAndStayUtf16) {
     const std::string sourceText = "[S]\r\nk=caf\xE9\r\nn=1\r\n";
     const std::string targetText = "[T]\r\nt=cr\xE8me\r\n[S]\r\nk=old\r\n";
-    for (bool utf16Source : {true, false}) {
-        SCOPED_TRACE(utf16Source ? "UTF-16 source" : "UTF-16 target");
-        WriteFileBytes(source, utf16Source ? "\xFF\xFE" + ToUtf16Le(sourceText) : sourceText);
-        WriteFileBytes(target, utf16Source ? targetText : "\xFF\xFE" + ToUtf16Le(targetText));
-        RunResult r = Grafter(Files());
-        EXPECT_EQ(r.exitCode, 0u) << r.output;
-        EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=caf\xE9", "n=1"));
-        EXPECT_THAT(SectionLines(target, "T"), ElementsAre("t=cr\xE8me"));
-        const std::string after = ReadFileBytes(target);
-        if (!utf16Source) {
-            ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
-            const std::string decoded = FromUtf16Le(after.substr(2));
-            EXPECT_EQ(ToUtf16Le(decoded), after.substr(2)) << "not UTF-16 throughout";
-            EXPECT_NE(decoded.find("k=caf\xE9\r\n"), std::string::npos) << decoded;
+    for (const Utf16Form& form : Utf16FormsWithMark()) {
+        for (bool utf16Source : {true, false}) {
+            SCOPED_TRACE(std::string(form.name) + (utf16Source ? " source" : " target"));
+            WriteFileBytes(source, utf16Source ? form.Encode(sourceText) : sourceText);
+            WriteFileBytes(target, utf16Source ? targetText : form.Encode(targetText));
+            RunResult r = Grafter(Files());
+            EXPECT_EQ(r.exitCode, 0u) << r.output;
+            EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=caf\xE9", "n=1"));
+            EXPECT_THAT(SectionLines(target, "T"), ElementsAre("t=cr\xE8me"));
+            const std::string after = ReadFileBytes(target);
+            if (!utf16Source) {
+                const std::string decoded = form.Decode(after.substr(2));
+                EXPECT_EQ(form.Encode(decoded), after) << "not " << form.name << " throughout, with its mark";
+                EXPECT_NE(decoded.find("k=caf\xE9\r\n"), std::string::npos) << decoded;
+            }
         }
     }
 }

@@ -280,19 +280,22 @@ TEST(Reroute, AFileWithNulBytesAndNoByteOrderMarkIsRefusedUntouched) {
     }
 }
 
-// A UTF-16 LE file with its byte-order mark is read and written correctly and
-// stays UTF-16 LE with the mark, the other keys and their 8-bit text with it.
+// A UTF-16 file with its byte-order mark, LE or BE, is read and written
+// correctly and stays in its form with the mark, the other keys and their
+// 8-bit text with it.
 TEST(Reroute, AUtf16FileWithByteOrderMarkIsEditedAndStaysUtf16) {
-    TempDir dir;
     const std::string text = "[Unattended]\r\nOemPnPDriversPath=\"A\"\r\n[Other]\r\nk=caf\xE9\r\n";
-    WriteFileBytes(dir / "u.txt", "\xFF\xFE" + ToUtf16Le(text));
-    RunResult r = Reroute(Quote(dir / "u.txt") + " C:\\Dr\xE9");
-    EXPECT_EQ(r.exitCode, 0u) << r.output;
-    const std::string after = ReadFileBytes(dir / "u.txt");
-    ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
-    const std::string decoded = FromUtf16Le(after.substr(2));
-    EXPECT_EQ(ToUtf16Le(decoded), after.substr(2)) << "not UTF-16 throughout";
-    EXPECT_EQ(RawValue(decoded, "OemPnPDriversPath"), "\"A;C:\\Dr\xE9\"");
-    EXPECT_EQ(RawValue(decoded, "OemPreinstall"), "Yes");
-    EXPECT_EQ(RawValue(decoded, "k"), "caf\xE9");
+    for (const Utf16Form& form : Utf16FormsWithMark()) {
+        SCOPED_TRACE(form.name);
+        TempDir dir;
+        WriteFileBytes(dir / "u.txt", form.Encode(text));
+        RunResult r = Reroute(Quote(dir / "u.txt") + " C:\\Dr\xE9");
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        const std::string after = ReadFileBytes(dir / "u.txt");
+        const std::string decoded = form.Decode(after.substr(2));
+        EXPECT_EQ(form.Encode(decoded), after) << "not " << form.name << " throughout, with its mark";
+        EXPECT_EQ(RawValue(decoded, "OemPnPDriversPath"), "\"A;C:\\Dr\xE9\"");
+        EXPECT_EQ(RawValue(decoded, "OemPreinstall"), "Yes");
+        EXPECT_EQ(RawValue(decoded, "k"), "caf\xE9");
+    }
 }
