@@ -193,7 +193,9 @@ TEST(CopyBeside, NamesInUseBesideTheFileAreLeftAlone) {
             }
             EXPECT_THAT(file.FolderEntries(), UnorderedElementsAreArray(names));
             for (const std::string& name : names) {
-                if (name != own && name != "z") EXPECT_EQ(ReadFileBytes(folder + name), "someone's data " + name);
+                if (name != own && name != "z") {
+                    EXPECT_EQ(ReadFileBytes(folder + name), "someone's data " + name);
+                }
             }
             for (const std::string& name : names) {
                 DeleteFileA((folder + name).c_str());

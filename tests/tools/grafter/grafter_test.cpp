@@ -336,6 +336,7 @@ TEST_F(GrafterRun, ARepeatedSectionIsReadAsTheProfileFunctionsReadTheFirst) {
         {"ANSI", [](const std::string& text) { return text; }},
         {"UTF-8", [](const std::string& text) { return "\xEF\xBB\xBF" + ToUtf8(text); }},
         {"UTF-16 LE", [](const std::string& text) { return "\xFF\xFE" + ToUtf16Le(text); }},
+        {"UTF-16 BE", [](const std::string& text) { return "\xFE\xFF" + SwapBytePairs(ToUtf16Le(text)); }},
     };
     std::string allLines;
     for (const LinesCase& c : kLineCases) allLines += std::string(c.lines) + "\r\n";
