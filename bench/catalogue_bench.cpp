@@ -5,6 +5,7 @@
 // same caches.
 #include <windows.h>
 #include <setupapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,7 +118,7 @@ void SetUpMachine(int items, const std::string& folder) {
     }
 }
 
-void TearDownMachine() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kBenchKey); }
+void TearDownMachine() { SHDeleteKeyA(HKEY_LOCAL_MACHINE, kBenchKey); }
 
 // --- The calls the reader and the detection make, made directly. ---
 

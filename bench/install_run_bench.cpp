@@ -17,12 +17,12 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_clock.h"
 #include "dorvane_fixture.h"
 #include "handles.h"
+#include "support/thread.h"
 #include "sysutils.h"
 
 using namespace testing_support;
@@ -77,7 +77,7 @@ double DorvaneRun(const DorvaneFolder& folder, const ScratchKey& key, int round,
     HWND window = dorvane.Probe().GetWindow("FormZK.Handle");
     std::atomic<bool> running{true};
     std::vector<std::pair<double, double>> sent;  // when, how long
-    std::thread pinger([&] {
+    Thread pinger([&] {
         while (running) {
             const double at = Now();
             DWORD_PTR result = 0;

@@ -5,6 +5,12 @@ set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# GoogleTest's Notification needs std::mutex, which the win32 thread model
+# lacks: it gets one over a Win32 event (cmake/gtest/notification.h).
+target_sources(gtest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gtest/notification.cpp)
+target_compile_definitions(gtest PUBLIC GTEST_HAS_NOTIFICATION_=1)
+target_compile_options(gtest PUBLIC
+  "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/gtest/notification.h>")
 
 include(GoogleTest)
 

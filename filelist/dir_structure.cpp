@@ -4,6 +4,7 @@
 
 #include <cwchar>
 
+#include "file_name.h"
 #include "folder_file.h"
 #include "handles.h"
 #include "sysutils.h"
@@ -11,11 +12,6 @@
 namespace {
 
 bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
-
-// Compared as the file system compares names.
-bool SameName(const wchar_t* name, const wchar_t* wanted) {
-    return CompareStringOrdinal(name, -1, wanted, -1, TRUE) == CSTR_EQUAL;
-}
 
 // The file functions of the system code page take paths shorter than this.
 bool Reachable(const std::string& path) { return path.size() < MAX_PATH; }
@@ -38,7 +34,7 @@ bool HoldsWhatTheAnalysisReads(const std::string& folder, bool folders) {
     do {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (folders && !IsDotEntry(entry.cFileName)) return true;
-        } else if (SameName(entry.cFileName, kSetupFileNameW)) {
+        } else if (SameFileName(entry.cFileName, kSetupFileNameW)) {
             return true;
         }
     } while (FindNextFileW(find.Get(), &entry));
@@ -82,8 +78,8 @@ void DirStructure::ScanSubDirs(DirNode* node) {
     node->Seen = {true, false, false};
     do {
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            if (SameName(entry.cFileName, kSetupFileNameW)) node->Seen.SetupFile = true;
-            if (SameName(entry.cFileName, kLanguageFileNameW)) node->Seen.LanguageFile = true;
+            if (SameFileName(entry.cFileName, kSetupFileNameW)) node->Seen.SetupFile = true;
+            if (SameFileName(entry.cFileName, kLanguageFileNameW)) node->Seen.LanguageFile = true;
             continue;
         }
         if (IsDotEntry(entry.cFileName)) continue;

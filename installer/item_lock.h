@@ -7,7 +7,8 @@
 #include <windows.h>
 
 #include <atomic>
-#include <mutex>
+
+#include "syncobjs.h"
 
 class TItemLock {
 public:
@@ -22,6 +23,6 @@ public:
     bool HeldByCurrentThread() const { return m_owner == GetCurrentThreadId(); }
 
 private:
-    std::mutex m_mutex;
+    TCriticalSection m_mutex;
     std::atomic<DWORD> m_owner{0};
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make python3
-  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
+  g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686 mingw-w64-i686-dev
   googletest
   wine wine64 wine32:i386
   xvfb xauth x11-utils xdotool

@@ -209,9 +209,12 @@ std::string WideToAnsi(const std::wstring& text) { return ToCodePage(text, 0, nu
 
 bool WideToExactAnsi(const std::wstring& text, std::string& ansi) {
     // UTF-8 holds every character; it takes neither this flag nor a default.
+    // Only Windows 10 has UTF-8 as a system code page, so the headers for XP
+    // leave out the flag it needs instead (WC_ERR_INVALID_CHARS, Vista's).
+    constexpr DWORD kErrorOnInvalidChars = 0x80;
     const bool utf8 = GetACP() == CP_UTF8;
     BOOL usedDefault = FALSE;
-    ansi = ToCodePage(text, utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS, utf8 ? nullptr : &usedDefault);
+    ansi = ToCodePage(text, utf8 ? kErrorOnInvalidChars : WC_NO_BEST_FIT_CHARS, utf8 ? nullptr : &usedDefault);
     return (text.empty() || !ansi.empty()) && !usedDefault;
 }
 

@@ -33,6 +33,7 @@
 // A setup that cannot be started at all is one whose program is missing.
 // The exit code is 0, or 1 when a step could not be carried out.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <cstdlib>
 #include <string>
@@ -131,7 +132,7 @@ bool DeleteKey(const std::vector<std::string>& f) {
     if (RegOpenKeyExA(place.root, parentPath.c_str(), 0, KEY_ALL_ACCESS | place.view, parent.Receive()) !=
         ERROR_SUCCESS)
         return true;
-    RegDeleteTreeA(parent.Get(), name.c_str());
+    SHDeleteKeyA(parent.Get(), name.c_str());
     return true;
 }
 

@@ -12,6 +12,7 @@
 // register nothing and return that number, as a scheduler that refuses the
 // task would.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <cstdlib>
 #include <string>
@@ -62,7 +63,7 @@ int __stdcall DeleteScheduleTask(const wchar_t* taskName) {
     TRegKey store;
     standin::RegistryPlace place;
     if (!taskName || !OpenStore(store, place)) return ERROR_INVALID_PARAMETER;
-    return RegDeleteTreeW(store.Get(), taskName);
+    return SHDeleteKeyW(store.Get(), taskName);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {

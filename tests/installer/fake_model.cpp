@@ -2,10 +2,10 @@
 
 FakeModel::FakeModel() { params.clear(); }
 
-std::unique_lock<std::recursive_mutex> FakeModel::Enter(const std::string& hook) {
+std::unique_lock<TCriticalSection> FakeModel::Enter(const std::string& hook) {
     if (itemLock.HeldByCurrentThread()) ++hooksUnderLock;
     if (onHook) onHook(hook);
-    return std::unique_lock<std::recursive_mutex>(m_mutex);
+    return std::unique_lock<TCriticalSection>(m_mutex);
 }
 
 void FakeModel::Record(const std::string& entry) { screen.push_back(entry); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formzk_model.h"
+#include "syncobjs.h"
 
 class FakeModel : public TFormZKModel {
 public:
@@ -67,8 +68,8 @@ protected:
 
 private:
     // Checks the lock rule and serialises the records of the two threads.
-    std::unique_lock<std::recursive_mutex> Enter(const std::string& hook);
+    std::unique_lock<TCriticalSection> Enter(const std::string& hook);
     void Record(const std::string& entry);
 
-    std::recursive_mutex m_mutex;
+    TCriticalSection m_mutex;
 };

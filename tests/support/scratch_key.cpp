@@ -1,5 +1,7 @@
 #include "support/scratch_key.h"
 
+#include <shlwapi.h>
+
 #include <stdexcept>
 
 namespace testing_support {
@@ -14,23 +16,24 @@ TRegKey CreateKey(HKEY parent, const std::string& path, REGSAM view) {
     return key;
 }
 
+const char kScratchParent[] = "Software\\SupportCDTests";
+
 }  // namespace
 
 ScratchRegKey::ScratchRegKey(const std::string& name, HKEY root, REGSAM view)
-    : m_root(root),
-      m_view(view),
-      m_path("Software\\SupportCDTests\\" + name + std::to_string(GetCurrentProcessId())) {
+    : m_view(view),
+      m_name(name + std::to_string(GetCurrentProcessId())),
+      m_path(std::string(kScratchParent) + "\\" + m_name),
+      m_parent(CreateKey(root, kScratchParent, view)) {
     // A key left by an earlier process of the same number would not be empty.
-    TRegKey stale;
-    if (RegOpenKeyExA(root, m_path.c_str(), 0, KEY_ALL_ACCESS | view, stale.Receive()) == ERROR_SUCCESS)
-        RegDeleteTreeA(stale.Get(), nullptr);
-    m_key = CreateKey(root, m_path, view);
+    // The keys below the parent's handle lie in the parent's view.
+    SHDeleteKeyA(m_parent.Get(), m_name.c_str());
+    m_key = CreateKey(m_parent.Get(), m_name, view);
 }
 
 ScratchRegKey::~ScratchRegKey() {
-    RegDeleteTreeA(m_key.Get(), nullptr);
     m_key.Close();
-    RegDeleteKeyExA(m_root, m_path.c_str(), m_view, 0);
+    SHDeleteKeyA(m_parent.Get(), m_name.c_str());
 }
 
 TRegKey ScratchRegKey::Create(const std::string& subPath) const { return CreateKey(m_key.Get(), subPath, m_view); }

@@ -28,9 +28,10 @@ public:
     TRegKey Create(const std::string& subPath) const;
 
 private:
-    HKEY m_root;
     REGSAM m_view;
+    std::string m_name;  // below the parent
     std::string m_path;
+    TRegKey m_parent;
     TRegKey m_key;
 };
 

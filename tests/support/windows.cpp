@@ -1,11 +1,13 @@
 #include "support/windows.h"
 
+#include <psapi.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "handles.h"
+#include "syncobjs.h"
 #include "sysutils.h"
 
 namespace testing_support {
@@ -34,10 +36,9 @@ std::vector<DWORD> ProcessesWhose(const std::function<bool(const std::string&)>&
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
-        THandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+        THandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, entry.th32ProcessID));
         char path[MAX_PATH] = {};
-        DWORD size = MAX_PATH;
-        if (process.Get() && QueryFullProcessImageNameA(process.Get(), 0, path, &size) && wanted(path))
+        if (process.Get() && GetModuleFileNameExA(process.Get(), nullptr, path, MAX_PATH) && wanted(path))
             found.push_back(entry.th32ProcessID);
     }
     return found;
@@ -181,7 +182,7 @@ DialogAnswerer::~DialogAnswerer() {
 void DialogAnswerer::Watch() {
     while (!m_stop) {
         for (const ShownDialog& d : VisibleDialogs(m_processId)) {
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<TCriticalSection> guard(m_lock);
             if (std::find(m_answered.begin(), m_answered.end(), d.window) != m_answered.end()) continue;
             m_answered.push_back(d.window);
             m_seen.push_back(d);
@@ -189,7 +190,7 @@ void DialogAnswerer::Watch() {
         }
         // A window handle may come back for the next box once this one is gone.
         {
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<TCriticalSection> guard(m_lock);
             m_answered.erase(std::remove_if(m_answered.begin(), m_answered.end(),
                                             [](HWND w) { return !IsWindow(w) || !IsWindowVisible(w); }),
                              m_answered.end());
@@ -199,7 +200,7 @@ void DialogAnswerer::Watch() {
 }
 
 std::vector<ShownDialog> DialogAnswerer::Seen() const {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<TCriticalSection> guard(m_lock);
     return m_seen;
 }
 

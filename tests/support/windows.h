@@ -10,8 +10,10 @@
 #include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "syncobjs.h"
+#include "thread.h"
 
 namespace testing_support {
 
@@ -81,10 +83,10 @@ private:
     int m_button;
     DWORD m_processId;
     std::atomic<bool> m_stop{false};
-    mutable std::mutex m_lock;
+    mutable TCriticalSection m_lock;
     std::vector<ShownDialog> m_seen;
     std::vector<HWND> m_answered;
-    std::thread m_thread;
+    Thread m_thread;
 };
 
 }  // namespace testing_support

@@ -4,13 +4,14 @@
 #include <set>
 
 #include "application.h"
+#include "syncobjs.h"
 
 void TUtilityWindow::Create(const std::string& className, const std::string& text, bool messageOnly, Handler handler) {
     if (m_window) return;
     {
-        static std::mutex lock;
+        static TCriticalSection lock;
         static std::set<std::string> registered;
-        std::lock_guard<std::mutex> guard(lock);
+        std::lock_guard<TCriticalSection> guard(lock);
         if (!registered.count(className)) {
             WNDCLASSEXA wc{};
             wc.cbSize = sizeof wc;

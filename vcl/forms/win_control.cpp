@@ -5,6 +5,7 @@
 #include <set>
 
 #include "application.h"
+#include "syncobjs.h"
 #include "form.h"
 #include "form_loader.h"
 #include "layout.h"
@@ -33,9 +34,9 @@ TWinControl* TWinControl::FromHandle(HWND window) {
 }
 
 void TWinControl::RegisterOwnClass(const std::string& name) {
-    static std::mutex lock;
+    static TCriticalSection lock;
     static std::set<std::string> registered;
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<TCriticalSection> guard(lock);
     if (registered.count(name)) return;
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;

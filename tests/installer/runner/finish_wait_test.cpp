@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <thread>
 
 #include "fake_model.h"
 #include "finish_watch.h"
 #include "runner_support.h"
+#include "support/thread.h"
 
 using testing_support::DrivenClock;
 using testing_support::ScratchKey;
@@ -216,7 +216,7 @@ TEST_F(FinishWait, ARegisteredMessageCountsPostedToTheThreadOrBroadcast) {
     const std::string name = MessageName("Dorvanne_INSTALL_FINISH");
     const UINT message = RegisterWindowMessageA(name.c_str());
     const DWORD thread = GetCurrentThreadId();
-    std::thread sender;
+    testing_support::Thread sender;
     Recorder recorder;
     Recorder::received = 0;
     const struct {
@@ -228,7 +228,7 @@ TEST_F(FinishWait, ARegisteredMessageCountsPostedToTheThreadOrBroadcast) {
         {"posted to every top-level window", [&] { PostMessageA(HWND_BROADCAST, message, 0, 0); }, 3},
         {"sent to every top-level window from another thread",
          [&] {
-             sender = std::thread([message] {
+             sender = testing_support::Thread([message] {
                  // The broadcast visits the windows of every program on the
                  // desktop, one after another; a short wait for each keeps a
                  // busy window of a test running beside this one from holding

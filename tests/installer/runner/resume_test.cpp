@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "catalogue_builder.h"
 #include "fake_model.h"
 #include "inifiles.h"
 #include "runner_support.h"
 #include "sysutils.h"
+#include "support/thread.h"
 #include "task_scheduler.h"
 #include "util/os_version.h"
 #include "util/windows_dir.h"
@@ -140,7 +139,7 @@ TEST_F(ResumeWithoutRegistration, AModuleWithoutAnEntryIsReportedAndNotCalled) {
 TEST_F(Resume, AThreadWhoseComCannotBeMultithreadedShowsTheBox) {
     program.Tasks().SetString("Program", "kept", "TAVODorvane");
     bool registered = true;
-    std::thread([&] {
+    testing_support::Thread([&] {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         model.RegisterResume('d');
         registered = model.RegisterResume('w');
@@ -245,7 +244,7 @@ TEST_F(RebootNow, AFailedCopyIsReportedAndNothingReboots) {
 // COM cannot be made to fail in the program itself, whose worker thread is new.
 TEST_F(RebootNow, ARestartThatCannotBeRegisteredRebootsNothing) {
     bool rebooting = true;
-    std::thread([&] {
+    testing_support::Thread([&] {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         rebooting = model.RebootNow();
         CoUninitialize();

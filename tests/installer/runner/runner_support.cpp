@@ -1,5 +1,7 @@
 #include "runner_support.h"
 
+#include <shlwapi.h>
+
 #include "registry.h"
 #include "sysutils.h"
 
@@ -91,7 +93,7 @@ void ScratchKey::DeleteTree(const std::string& below) const {
     const std::string subKey = Below(m_subKey, below);
     const size_t slash = subKey.rfind('\\');
     if (const TRegKey parent = OpenKey(subKey.substr(0, slash), KEY_ALL_ACCESS))
-        RegDeleteTreeA(parent.Get(), subKey.substr(slash + 1).c_str());
+        SHDeleteKeyA(parent.Get(), subKey.substr(slash + 1).c_str());
 }
 
 void DrivenClock::Sleep(std::chrono::milliseconds span) {

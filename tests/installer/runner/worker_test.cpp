@@ -4,7 +4,6 @@
 
 #include <map>
 #include <ostream>
-#include <thread>
 
 #include "catalogue_builder.h"
 #include "fake_model.h"

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "device_info_set.h"
+#include "support/thread.h"
 #include "sysutils.h"
 #include "test_device.h"
 #include "verutil.h"
@@ -170,7 +170,7 @@ TEST(DeviceVersionCheck, TheLastChecksDefaultDriverFlagStandsWhenNoneFindsAVersi
 // The walk's warning is a system box of its own: found by its caption, read,
 // and closed with its OK button.
 TEST(DeviceWalkWarning, IsAnOwnerlessWarningWithAnOkButton) {
-    std::thread shown(WarnDeviceWalkFailed);
+    testing_support::Thread shown(WarnDeviceWalkFailed);
     HWND box = nullptr;
     for (int i = 0; i < 200 && !box; ++i) {
         box = FindWindowA("#32770", "Dorvane - VersionUtil");

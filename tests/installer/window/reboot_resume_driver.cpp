@@ -15,6 +15,7 @@
 //
 // Each failed check prints a line beginning with "FAILED:".
 #include <windows.h>
+#include <shlwapi.h>
 
 
 #include <cstdio>
@@ -146,7 +147,7 @@ void RemoveLeftovers(const State& state) {
     for (const std::string& path : {state.versions, state.tasks}) {
         const size_t slash = path.rfind('\\');
         if (const TRegKey parent = OpenMachineKey(path.substr(0, slash)))
-            RegDeleteTreeA(parent.Get(), path.substr(slash + 1).c_str());
+            SHDeleteKeyA(parent.Get(), path.substr(slash + 1).c_str());
     }
 }
 

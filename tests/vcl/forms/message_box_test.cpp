@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
 
 #include "forms/forms.h"
+#include "support/thread.h"
 #include "support/windows.h"
 
 using testing_support::ShownDialog;
@@ -37,7 +37,7 @@ public:
 private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_answered{0};
-    std::thread m_thread;
+    testing_support::Thread m_thread;
 };
 
 struct TimedCase {
@@ -55,7 +55,7 @@ TEST(MessageBoxTimed, ClosesByItselfWhenNobodyAnswers) {
         {"a box of a worker",
          [] {
              int answer = 0;
-             std::thread([&] { answer = MessageBoxTimed(nullptr, "closes soon", "Timed", MB_OK, 300); }).join();
+             testing_support::Thread([&] { answer = MessageBoxTimed(nullptr, "closes soon", "Timed", MB_OK, 300); }).join();
              return answer;
          }},
         {"the application's box", [] { return ShowMessageBox(nullptr, "closes soon", "Timed", MB_OK); }},
@@ -83,7 +83,7 @@ TEST(MessageBoxTimed, ClosesByItselfWhenNobodyAnswers) {
 TEST(MessageBoxTimed, WithoutATimeoutWaitsForItsAnswer) {
     for (DWORD timeoutMs : {0ul, 20000ul}) {
         // Answered after longer than the boxes above wait.
-        std::thread answering([] {
+        testing_support::Thread answering([] {
             Sleep(1000);
             ShownDialog box = testing_support::WaitForDialog(GetCurrentProcessId(), 10000);
             testing_support::PressDialogButton(box.window, IDNO);

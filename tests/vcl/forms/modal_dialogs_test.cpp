@@ -8,11 +8,12 @@
 
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "sample_form.h"
 #include "support/test_support.h"
+#include "support/thread.h"
 #include "support/windows.h"
+#include "syncobjs.h"
 
 using testing_support::TempDir;
 using testing_support::WaitForWindow;
@@ -40,8 +41,8 @@ const char* kMenuForm =
     "end\n";
 
 // Presses keys in the menu that the process shows next.
-std::thread ChooseInMenu(std::vector<WPARAM> keys) {
-    return std::thread([keys] {
+testing_support::Thread ChooseInMenu(std::vector<WPARAM> keys) {
+    return testing_support::Thread([keys] {
         HWND menu = WaitForWindow(GetCurrentProcessId(), "#32768", "", 10000);
         for (WPARAM key : keys) {
             PostMessageA(menu, WM_KEYDOWN, key, 0);
@@ -52,8 +53,8 @@ std::thread ChooseInMenu(std::vector<WPARAM> keys) {
 
 // Types a name into the save dialog that the process shows next, then
 // presses `button`.
-std::thread AnswerSaveDialog(const std::string& name, int button) {
-    return std::thread([name, button] {
+testing_support::Thread AnswerSaveDialog(const std::string& name, int button) {
+    return testing_support::Thread([name, button] {
         // Shown once its initialisation has made and filled its controls.
         HWND dialog = WaitForWindow(GetCurrentProcessId(), "#32770", "Save the list", 10000);
         // The name box of the dialog (a combo box, or an edit in older ones).
@@ -64,21 +65,21 @@ std::thread AnswerSaveDialog(const std::string& name, int button) {
 }
 
 // The folder the browser reported selected last.
-std::mutex g_selectedLock;
+TCriticalSection g_selectedLock;
 std::string g_selected;
 
 int CALLBACK NoteSelection(HWND, UINT message, LPARAM item, LPARAM) {
     if (message == BFFM_SELCHANGED) {
         char path[MAX_PATH] = "";
         SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(item), path);
-        std::lock_guard<std::mutex> guard(g_selectedLock);
+        std::lock_guard<TCriticalSection> guard(g_selectedLock);
         g_selected = path;
     }
     return 0;
 }
 
 std::string Selected() {
-    std::lock_guard<std::mutex> guard(g_selectedLock);
+    std::lock_guard<TCriticalSection> guard(g_selectedLock);
     return g_selected;
 }
 
@@ -93,7 +94,7 @@ TEST(PopupMenu, ChoosingAnEntryFiresItsOnClick) {
     EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Caption[0]"), "Check All");
 
     EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Closed"), "0");
-    std::thread chooser = ChooseInMenu({VK_DOWN, VK_DOWN, VK_RETURN});
+    testing_support::Thread chooser = ChooseInMenu({VK_DOWN, VK_DOWN, VK_RETURN});
     menu->Popup(form.Left() + 20, form.Top() + 40);
     chooser.join();
     EXPECT_EQ(form.log, (std::vector<std::string>{"click UncheckAll1"}));
@@ -101,7 +102,7 @@ TEST(PopupMenu, ChoosingAnEntryFiresItsOnClick) {
     EXPECT_EQ(ProbeValue("MenuForm.PopupMenu1.Tracking"), "False");
 
     form.log.clear();
-    std::thread dismisser = ChooseInMenu({VK_ESCAPE});
+    testing_support::Thread dismisser = ChooseInMenu({VK_ESCAPE});
     menu->Popup(form.Left() + 20, form.Top() + 40);
     dismisser.join();
     EXPECT_TRUE(form.log.empty());
@@ -115,7 +116,7 @@ TEST(SaveDialog, ReturnsTheChosenFileOrNothingWhenCancelled) {
     auto* dialog = dynamic_cast<TSaveDialog*>(form.FindComponent("SaveDialog1"));
     dialog->SetInitialDir(dir.Path());
 
-    std::thread answer = AnswerSaveDialog(dir / "list", IDOK);
+    testing_support::Thread answer = AnswerSaveDialog(dir / "list", IDOK);
     EXPECT_TRUE(dialog->Execute());
     answer.join();
     EXPECT_EQ(dialog->FileName(), dir / "list.txt");
@@ -123,12 +124,12 @@ TEST(SaveDialog, ReturnsTheChosenFileOrNothingWhenCancelled) {
 
     // An existing file is taken without a question.
     testing_support::WriteFileBytes(dir / "old.txt", "x");
-    std::thread existing = AnswerSaveDialog(dir / "old.txt", IDOK);
+    testing_support::Thread existing = AnswerSaveDialog(dir / "old.txt", IDOK);
     EXPECT_TRUE(dialog->Execute());
     existing.join();
     EXPECT_EQ(dialog->FileName(), dir / "old.txt");
 
-    std::thread cancel = AnswerSaveDialog(dir / "other", IDCANCEL);
+    testing_support::Thread cancel = AnswerSaveDialog(dir / "other", IDCANCEL);
     EXPECT_FALSE(dialog->Execute());
     cancel.join();
     EXPECT_EQ(dialog->FileName(), dir / "old.txt");
@@ -154,12 +155,12 @@ TEST(FolderBrowser, ReturnsTheChosenFolderOrNothingWhenCancelled) {
     for (int button : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(button);
         {
-            std::lock_guard<std::mutex> guard(g_selectedLock);
+            std::lock_guard<TCriticalSection> guard(g_selectedLock);
             g_selected.clear();
         }
         // As a user would: pick the root row of the browser's tree, then
         // press the button.
-        std::thread answer([button, start] {
+        testing_support::Thread answer([button, start] {
             HWND browser = WaitForWindow(GetCurrentProcessId(), "#32770", "", 60000);
             HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
             for (int i = 0; i < 3000 && !SameText(Selected(), start); ++i) {
