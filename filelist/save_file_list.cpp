@@ -1,9 +1,9 @@
 #include "save_file_list.h"
 
 #include "folder_file.h"
-#include "replace_file.h"
 #include "sysutils.h"
 #include "text_lines.h"
+#include "whole_file.h"
 
 std::string FileListTarget(const std::string& scdPath) { return FileInFolder(scdPath, "FILELIST.TXT"); }
 
@@ -23,6 +23,6 @@ TStringList ComposeFileList(const TStringList& titleLines, const TStringList& li
 }
 
 void SaveFileList(const std::string& path, const TStringList& lines) {
-    if (const unsigned long error = WriteFileReplacing(path, JoinLinesCRLF(lines)))
+    if (const unsigned long error = WriteFileReplacing(path, JoinLinesCRLF(lines), "tab"))
         throw EFCreateError("Cannot create file \"" + path + "\". " + SysErrorMessage(error));
 }

@@ -1,6 +1,6 @@
 #include "text_resource.h"
 
-#include "replace_file.h"
+#include "whole_file.h"
 
 ExtractResult ExtractTextResource(HMODULE module, const std::string& name, const std::string& type,
                                   const std::string& targetFile) {
@@ -11,5 +11,5 @@ ExtractResult ExtractTextResource(HMODULE module, const std::string& name, const
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes) return ExtractResult::NoResource;
     const std::string text(static_cast<const char*>(bytes), SizeofResource(module, resource));
-    return WriteFileReplacing(targetFile, text) == 0 ? ExtractResult::Written : ExtractResult::WriteFailed;
+    return WriteFileReplacing(targetFile, text, "tab") == 0 ? ExtractResult::Written : ExtractResult::WriteFailed;
 }

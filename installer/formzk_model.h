@@ -93,13 +93,22 @@ public:
     // Runs only while no worker runs. Raises EConvertError for a number that
     // does not read (a process count, for instance); the records are then empty.
     bool ReadSetupItems(const std::string& fileName);
+    // Every write of the run log is whole or none: the log is replaced only by
+    // a complete copy that has been read back, so that a full disk never
+    // leaves it cut short; when a write fails, the log is as it was.
     // The normal start's copy of the catalogue to the run log, with "InitialDir"
-    // = sourceRoot; false when the copy fails.
+    // = sourceRoot; false when the catalogue cannot be read or the log not
+    // written.
     bool CreateRunLog();
-    // False (after the message "Can not create log file: ") when the log was
-    // missing and could not be made. Raises EIniFileException "Unable to write
-    // to <path>" when a key is refused. Main thread (GO) or worker (reboot).
+    // The run state of the listed items written into the log (into a copy of
+    // the catalogue when the log is missing). False when the log (or the
+    // catalogue) cannot be read, a key cannot be stored whole by the profile
+    // functions, or the log cannot be written; nothing is shown, the caller
+    // reports RunLogFailure(). Main thread (GO) or worker (reboot).
     bool WriteLogIni();
+    // "Can not create log file: <path>", what the user is told when the log
+    // cannot be written.
+    std::string RunLogFailure() const;
 
     // Support CD (support_cd.cpp).
     bool LocateSourceRoot();

@@ -162,13 +162,11 @@ bool TFormZKModel::RebootNow() {
         copyDone = true;
     }
     if (!RegisterResume('w')) return RestartNotSetUp();
-    try {
-        WriteLogIni();
-    } catch (const EIniFileException& e) {
+    if (!WriteLogIni()) {
         // A restart from a log without this run's state would run the item
         // that asked for the reboot again, and reboot again: no restart then.
         RegisterResume('d');
-        NoteWorkerFailure(e.Message());
+        NoteWorkerFailure(RunLogFailure());
         return false;
     }
     if (RebootSystem(specifiedOS)) return true;

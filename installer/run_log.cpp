@@ -2,45 +2,50 @@
 // the run state of the listed items written into it.
 #include <windows.h>
 
+#include <utility>
+#include <vector>
+
 #include "catalogue_sections.h"
 #include "formzk_model.h"
-#include "inifiles.h"
+#include "ini_text.h"
 #include "sysutils.h"
+#include "whole_file.h"
 
 namespace {
+
+using LogKeys = std::vector<std::pair<std::string, std::string>>;
 
 // A line break would end the value early and put the rest on a line of its own,
 // where it could read as a key of another item.
 std::string OneLine(const std::string& value) { return value.substr(0, value.find_first_of("\r\n")); }
 
-// A catalogue copied from a CD may be read-only, and the copy keeps that
-// attribute; the log must take the state keys.
-bool CopyCatalogue(const std::string& catalogue, const std::string& log) {
-    if (!CopyFileA(catalogue.c_str(), log.c_str(), FALSE)) return false;
-    ClearReadOnly(log);
-    return true;
+// The log is written whole or not at all: `base` (the text it starts from)
+// with the keys set in [SETUP_ITEM], composed in memory and put in its place
+// by a copy that is read back first. A log cut short by a full disk would
+// resume the wrong items. A text that already is the log needs no writing.
+bool WriteRunLog(const std::string& logPath, const std::string& base, bool baseIsTheLog, const LogKeys& keys) {
+    TIniText log(base);
+    for (const auto& [key, value] : keys)
+        if (!log.Write(kSetupItem, key, OneLine(value))) return false;
+    const std::string text = log.Bytes();
+    if (baseIsTheLog && text == base) return true;
+    return WriteFileReplacing(logPath, text, "kcd") == ERROR_SUCCESS;
 }
 
 }  // namespace
 
+std::string TFormZKModel::RunLogFailure() const { return "Can not create log file: " + WindowsFilePath(logIniName); }
+
 bool TFormZKModel::CreateRunLog() {
-    std::string logPath = WindowsFilePath(logIniName);
-    if (!CopyCatalogue(WindowsFilePath(tmpIniName), logPath)) return false;
-    TIniFile log(logPath);
-    log.WriteString(kSetupItem, "InitialDir", OneLine(sourceRoot));
-    return true;
+    std::string catalogue;
+    return ReadWholeFile(WindowsFilePath(tmpIniName), catalogue) == ERROR_SUCCESS &&
+           WriteRunLog(WindowsFilePath(logIniName), catalogue, false, {{"InitialDir", sourceRoot}});
 }
 
 bool TFormZKModel::WriteLogIni() {
-    std::string logPath = WindowsFilePath(logIniName);
-    if (!FileExists(logPath) && !CopyCatalogue(WindowsFilePath(tmpIniName), logPath)) {
-        ShowMessageDlg("Can not create log file: " + logPath, DialogButtons::ok);
-        return false;
-    }
     SyncSelection();
-
     // The keys in list order, taken under the item lock and written after it.
-    std::vector<std::pair<std::string, std::string>> keys;
+    LogKeys keys{{"Support Dorvane", IntToStr(supportFlag)}};
     {
         std::lock_guard<TItemLock> guard(itemLock);
         for (const auto& item : items) {
@@ -51,11 +56,11 @@ bool TFormZKModel::WriteLogIni() {
             keys.emplace_back(prefix + "isUninstalled", item->isUninstalled);
         }
     }
-    // Each key is written on its own; a key that is refused raises the INI
-    // file's error and leaves the keys before it written and the rest as the
-    // log had them.
-    TIniFile log(logPath);
-    log.WriteInteger(kSetupItem, "Support Dorvane", supportFlag);
-    for (const auto& [key, value] : keys) log.WriteString(kSetupItem, key, OneLine(value));
-    return true;
+    // A missing log starts again from the catalogue; a log that is there but
+    // cannot be read is never replaced by one without its state.
+    const std::string logPath = WindowsFilePath(logIniName);
+    const bool logExists = FileExists(logPath);
+    std::string base;
+    if (ReadWholeFile(logExists ? logPath : WindowsFilePath(tmpIniName), base) != ERROR_SUCCESS) return false;
+    return WriteRunLog(logPath, base, logExists, keys);
 }

@@ -59,11 +59,9 @@ bool TFormZK::StartRun() {
     }
     runControl = RunControl::running;
     UpdateButtons();
-    try {
-        WriteLogIni();
-    } catch (const EIniFileException& e) {
+    if (!WriteLogIni()) {
         // Without this run's state in the log a restart would redo the run.
-        ReturnToIdleAfter(e.Message());
+        ReturnToIdleAfter(RunLogFailure());
         return false;
     }
     if (!StartWorker()) {

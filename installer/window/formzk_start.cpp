@@ -165,7 +165,7 @@ void TFormZK::StartNormal(const std::string& param) {
         return;
     }
     if (!CreateRunLog()) {
-        ShowMessageDlg("Can not create log file: " + WindowsFilePath(logIniName), DialogButtons::ok);
+        ShowMessageDlg(RunLogFailure(), DialogButtons::ok);
         EndProgram();
         return;
     }

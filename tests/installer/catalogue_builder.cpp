@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "formzk_model.h"
+#include "inifiles.h"
 
 namespace testing_support {
 
@@ -70,6 +71,23 @@ std::string CatalogueBuilder::Write(const std::string& name) const {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     WriteFileBytes(path, Text());
     return path;
+}
+
+ProfileWrittenLog::ProfileWrittenLog(const std::string& catalogue) { WriteFileBytes(m_path, catalogue); }
+
+void ProfileWrittenLog::Write(const std::string& key, const std::string& value) {
+    TIniFile(m_path).WriteString("SETUP_ITEM", key, value);
+}
+
+void ProfileWrittenLog::WriteRunState(const TFormZKModel& model) {
+    Write("Support Dorvane", std::to_string(model.supportFlag));
+    for (const auto& item : model.items) {
+        const std::string prefix = "(" + item->Number + ")";
+        Write(prefix + "Selected", item->Selected);
+        Write(prefix + "Done", item->Done);
+        Write(prefix + "OldVersion", item->OldVersion);
+        Write(prefix + "isUninstalled", item->isUninstalled);
+    }
 }
 
 WindowsDirFiles::WindowsDirFiles(std::vector<std::string> names) : m_names(std::move(names)) { RemoveAll(); }

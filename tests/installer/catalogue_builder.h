@@ -10,6 +10,8 @@
 
 #include "support/test_support.h"
 
+class TFormZKModel;
+
 namespace testing_support {
 
 using KeyValues = std::initializer_list<std::pair<std::string, std::string>>;
@@ -44,6 +46,25 @@ private:
 
     std::vector<Section> m_sections;
     std::string m_raw;
+};
+
+// A run log made in a scratch folder as Dorvane made it before it composed
+// the log in memory: the catalogue copied, then each key written on its own
+// through the profile functions, which rewrite the file each time. What the
+// log must hold byte for byte.
+class ProfileWrittenLog {
+public:
+    explicit ProfileWrittenLog(const std::string& catalogue);
+    // Writes [SETUP_ITEM] key.
+    void Write(const std::string& key, const std::string& value);
+    // The keys GO writes, in its order: "Support Dorvane", then the run state
+    // of each listed item.
+    void WriteRunState(const TFormZKModel& model);
+    std::string Bytes() const { return ReadFileBytes(m_path); }
+
+private:
+    TempDir m_dir;
+    std::string m_path = m_dir / "log.ini";
 };
 
 // The catalogue and the run log of the Windows directory are removed when this

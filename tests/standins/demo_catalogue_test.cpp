@@ -12,6 +12,10 @@
 #include "launcher_cd.h"
 
 using testing_support::LauncherCd;
+using testing_support::ProfileWrittenLog;
+using testing_support::ReadFileBytes;
+using testing_support::SameBytes;
+using testing_support::WindowsCatalogue;
 using testing_support::WindowsDirFiles;
 
 namespace {
@@ -83,5 +87,25 @@ TEST_F(DemoCd, ListsTheDriversWithTheirPrerequisitesAndFindsTheCdItCameFrom) {
 }
 
 TEST_F(DemoCd, ListsTheUtilitiesOnTheirOwnTab) { EXPECT_EQ(Read(1), Texts{"Hardware Monitor"}); }
+
+// The run log made from the catalogue as the launcher wrote it, at the start
+// and at GO, holds the bytes that the profile functions wrote into it when
+// they made it key by key.
+TEST_F(DemoCd, TheRunLogHoldsTheBytesTheProfileFunctionsWrite) {
+    Read(0);
+    ASSERT_TRUE(model.LocateSourceRoot());
+    ASSERT_TRUE(model.CreateRunLog());
+    ProfileWrittenLog expected(ReadFileBytes(WindowsCatalogue()));
+    expected.Write("InitialDir", model.sourceRoot);
+    const std::string log = TFormZKModel::WindowsFilePath("Kocd_log.ini");
+    EXPECT_TRUE(SameBytes(ReadFileBytes(log), expected.Bytes()));
+
+    model.ticks = {true, false, true, false, true};
+    model.items[0]->Done = "1";
+    model.items[0]->OldVersion = "9.1.1.1014";
+    ASSERT_TRUE(model.WriteLogIni());
+    expected.WriteRunState(model);
+    EXPECT_TRUE(SameBytes(ReadFileBytes(log), expected.Bytes()));
+}
 
 }  // namespace

@@ -9,11 +9,29 @@
 #include "sysutils.h"
 
 using testing_support::CatalogueBuilder;
+using testing_support::ProfileWrittenLog;
 using testing_support::ReadFileBytes;
+using testing_support::SameBytes;
 using testing_support::TestSupportCd;
+using testing_support::ToUtf16Le;
 using testing_support::WindowsDirFiles;
+using testing_support::WriteFileBytes;
 
 namespace {
+
+using Lines = std::vector<std::string>;
+
+// The copies that a write of the log may have made beside it.
+Lines CopiesBesideTheLog() {
+    Lines names;
+    WIN32_FIND_DATAA entry;
+    TFindHandle search(FindFirstFileA(TFormZKModel::WindowsFilePath("kcd*.tmp").c_str(), &entry));
+    if (!search) return names;
+    do {
+        names.push_back(entry.cFileName);
+    } while (FindNextFileA(search.Get(), &entry));
+    return names;
+}
 
 class RunLog : public testing::Test {
 protected:
@@ -134,34 +152,87 @@ TEST_F(RunLog, AMissingLogIsCopiedFromTheCatalogueFirst) {
     EXPECT_EQ(LogKey("(2)Done"), "2");
 }
 
-TEST_F(RunLog, ReportsALogThatCannotBeCreated) {
+TEST_F(RunLog, IsNotWrittenWithoutALogOrACatalogueToStartFrom) {
     ReadFourItemCatalogue();
     DeleteFileA(TFormZKModel::WindowsFilePath("Kocd_tmp.ini").c_str());
     EXPECT_FALSE(model.WriteLogIni());
-    ASSERT_EQ(model.dialogs.size(), 1u);
-    EXPECT_EQ(model.dialogs[0].text, "Can not create log file: " + LogPath());
-    EXPECT_EQ(model.dialogs[0].buttons, DialogButtons::ok);
+    // The caller tells the user; the model shows nothing of its own.
+    EXPECT_TRUE(model.dialogs.empty());
+    EXPECT_FALSE(FileExists(LogPath()));
+    EXPECT_EQ(model.RunLogFailure(), "Can not create log file: " + LogPath());
 }
 
-TEST_F(RunLog, AKeyThatCannotBeWrittenRaisesTheErrorAndLeavesTheLogAsItWas) {
-    ReadFourItemCatalogue();
-    ASSERT_TRUE(model.CreateRunLog());
-    std::string before = ReadFileBytes(LogPath());
-    // Held open without sharing, the log refuses every write, as a log on a
-    // locked or full disk would.
-    THandle lock(CreateFileA(LogPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(lock);
-    try {
-        model.WriteLogIni();
-        ADD_FAILURE() << "no error";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + LogPath());
+// Whatever keeps the log from being written whole, the log keeps every byte
+// and no copy of it is left beside it.
+TEST_F(RunLog, ALogThatCannotBeWrittenWholeIsLeftAsItWas) {
+    const DWORD kNotHeld = ~DWORD(0);
+    const struct {
+        const char* name;
+        DWORD share;  // how the log is held open while GO writes it
+        size_t oldVersionLength;
+    } cases[] = {
+        {"held open without sharing: it cannot be read", 0, 0},
+        {"held open for reading only: it cannot be replaced", FILE_SHARE_READ, 0},
+        {"a value too long for the profile functions", kNotHeld, 40000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadFourItemCatalogue();
+        ASSERT_TRUE(model.CreateRunLog());
+        const std::string before = ReadFileBytes(LogPath());
+        model.items[0]->OldVersion = std::string(c.oldVersionLength, '1');
+        model.ticks = {true, true, true};
+        THandle held;
+        if (c.share != kNotHeld) {
+            held.Reset(CreateFileA(LogPath().c_str(), GENERIC_READ, c.share, nullptr, OPEN_EXISTING, 0, nullptr));
+            ASSERT_TRUE(held);
+        }
+        EXPECT_FALSE(model.WriteLogIni());
+        held.Close();
+        EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), before));
+        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        FakeModel resumed;
+        EXPECT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
+        EXPECT_EQ(resumed.itemCount, 3);
+        model.items[0]->OldVersion.clear();
     }
-    lock.Close();
-    EXPECT_EQ(ReadFileBytes(LogPath()), before);
-    FakeModel resumed;
-    EXPECT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
-    EXPECT_EQ(resumed.itemCount, 3);
+}
+
+// The log holds what the profile functions wrote into it when it was made by
+// them, key by key: the catalogue's bytes, the keys in place or added at the
+// end of [SETUP_ITEM] in the order written, every line ended by CR LF, in the
+// catalogue's encoding.
+TEST_F(RunLog, HoldsTheBytesTheProfileFunctionsWrite) {
+    TestSupportCd cd;
+    const struct {
+        const char* name;
+        bool utf16;
+        const char* after;  // text after the catalogue's sections
+    } cases[] = {
+        {"[SETUP_ITEM] last", false, ""},
+        {"a section after [SETUP_ITEM]", false, "[PLATFORM]\r\nSpecified OS=NT_English\r\n"},
+        {"UTF-16 LE with its byte-order mark", true, "[PLATFORM]\r\nSpecified OS=NT_English\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cat = CatalogueBuilder();
+        cat.Set("InitialDir", "D:\\");
+        cat.Driver(1, {{"OldVersion", "0.9"}}).Driver(2, {{"Tab", "1"}, {"Done", "2"}}).Driver(4).Raw(c.after);
+        const std::string catalogue = c.utf16 ? "\xFF\xFE" + ToUtf16Le(cat.Text()) : cat.Text();
+        WriteFileBytes(TFormZKModel::WindowsFilePath("Kocd_tmp.ini"), catalogue);
+        ASSERT_TRUE(model.ReadSetupItems("Kocd_tmp.ini"));
+        model.sourceRoot = cd.Root();
+        ASSERT_TRUE(model.CreateRunLog());
+        ProfileWrittenLog expected(catalogue);
+        expected.Write("InitialDir", model.sourceRoot);
+        EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), expected.Bytes()));
+
+        model.ticks = {true, false};
+        model.items[1]->Done = "1";
+        ASSERT_TRUE(model.WriteLogIni());
+        expected.WriteRunState(model);
+        EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), expected.Bytes()));
+    }
 }
 
 // Without the cut, the text after a line break would stand on a line of its

@@ -321,7 +321,7 @@ TEST_F(Worker, ARunLogThatCannotBeWrittenStopsTheRebootAndWithdrawsTheRestart) {
     locked.Close();
     EXPECT_EQ(reboots.Count(), 0);
     EXPECT_EQ(model.workerState, WorkerState::working);
-    EXPECT_EQ(model.WorkerFailure(), "Unable to write to " + log);
+    EXPECT_EQ(model.WorkerFailure(), "Can not create log file: " + log);
     EXPECT_FALSE(program.Tasks().KeyExists("TAVODorvane"));
 }
 

@@ -269,10 +269,16 @@ TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
     }
 }
 
-TEST_F(Run, AMessageOfTheWorkerWhileTheCancelQuestionWaitsGetsABoxOfItsOwn) {
+// The worker's last write of the run log, before the reboot its item asks for,
+// fails: the run ends as a failed worker's does, without the reboot and
+// without the restart, and the failure is told once the question that waits
+// is answered.
+TEST_F(Run, ARunLogThatCannotBeWrittenBeforeARebootEndsTheRunWithoutIt) {
     Item(1, "2.0", {{"InstallReboot", "1"}});
-    Item(2, "2.0", {{"SoftwareType", "5"}});
+    Item(2);
+    Item(3, "2.0", {{"SoftwareType", "5"}});
     StandInSetup one = Setup(1, OnRelease(1, Installs(1)));
+    StandInSetup two = Setup(2, Installs(2));
     auto dorvane = Start("00");
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     dorvane->Click("FormZK", "imgGo");
@@ -285,11 +291,17 @@ TEST_F(Run, AMessageOfTheWorkerWhileTheCancelQuestionWaitsGetsABoxOfItsOwn) {
     dorvane->Click("FormZK", "imgCancel");
     ASSERT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
     Release(1);
-    EXPECT_EQ(dorvane->WaitForDialog("msgDialog2", 30000), "Can not create log file: " + log);
-    dorvane->Click("msgDialog2", "imgOK");
-    EXPECT_TRUE(WaitUntil([&] { return Reboots().size() == 1; }));
-    EXPECT_EQ(dorvane->Get("msgDialog.lblMessage.Caption"), "There are uninstalled items, are you sure to cancel?");
-    EXPECT_EQ(dorvane->Get("FormZK.lblMessage.Caption"), "The system is now rebooting...");
+    // The worker's last word before the run log and the reboot request.
+    ASSERT_TRUE(dorvane->WaitFor("FormZK.lblMessage.Caption", "The system is now rebooting...", 30000));
+    dorvane->Answer("imgNo");
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "Can not create log file: " + log);
+    dorvane->Answer("imgOK");
+    EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
+    EXPECT_EQ(dorvane->Get("FormZK.workerState"), "0");
+    EXPECT_EQ(Reboots(), Lines{});
+    EXPECT_EQ(two.Starts(), Lines{});
+    EXPECT_FALSE(PathExists(log));
+    EXPECT_FALSE(folder->Tasks().KeyExists("TAVODorvane"));
 }
 
 TEST_F(Run, TheRebootMarkerAsksForARebootAndNoLeavesTheRunFinished) {

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                            t.InstalledBeyondTheLog(1);
                            return t.StartWithSpan("00 -recover");
                        },
-                       false, [](const EachUnattendedFailure&) { return "Unable to write to " + LogPath(); }},
+                       false, [](const EachUnattendedFailure&) { return "Can not create log file: " + LogPath(); }},
         UnattendedCase{"no_catalogue",
                        [](EachUnattendedFailure& t) {
                            return std::make_unique<Dorvane>(
@@ -241,7 +241,7 @@ TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {
     auto dorvane = StartWithSpan("00", "1000");
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     dorvane->Click("FormZK", "imgGo");
-    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "Unable to write to " + LogPath());
+    EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "Can not create log file: " + LogPath());
     // Longer than an unattended box would wait.
     Sleep(3000);
     EXPECT_EQ(dorvane->Get("msgDialog.Visible"), "True");

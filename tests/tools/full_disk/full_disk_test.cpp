@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "support/small_disk.h"
 #include "support/test_support.h"
 
 using ::testing::UnorderedElementsAre;
@@ -16,11 +17,7 @@ using namespace testing_support;
 
 namespace {
 
-// The small file system that the CTest fixture mounts beside the test
-// programs (tests/tools/full_disk/small_disk.sh), or a note of why it could
-// not.
-const std::string kSmallDisk = TestsDir() + "small-disk";
-const unsigned long long kMostASmallDiskHolds = 16ull << 20;
+const std::string kSmallDisk = SmallDisk();
 
 // An INI file of about 260 KB: 112 sections of 40 keys.
 std::string LargeIni(const std::string& firstSection) {
@@ -33,27 +30,12 @@ std::string LargeIni(const std::string& firstSection) {
     return text;
 }
 
-// What GetDiskFreeSpaceEx tells of the disk that holds `folder`; all zero
-// when it cannot tell.
-struct DiskSpace {
-    unsigned long long available = 0, total = 0, free = 0;
-    unsigned long long Used() const { return total - free; }
-};
-
-DiskSpace SpaceOf(const std::string& folder) {
-    ULARGE_INTEGER available{}, total{}, free{};
-    if (!GetDiskFreeSpaceExA(folder.c_str(), &available, &total, &free)) return {};
-    return {available.QuadPart, total.QuadPart, free.QuadPart};
-}
-
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (PathExists(kSmallDisk + ".reason"))
-            GTEST_SKIP() << "no small disk to fill: " << ReadFileBytes(kSmallDisk + ".reason");
-        const DiskSpace space = SpaceOf(kSmallDisk);
-        ASSERT_GT(space.total, 0u) << kSmallDisk;
-        ASSERT_LE(space.total, kMostASmallDiskHolds) << kSmallDisk << " is not the small disk";
+        const std::string noSmallDisk = NoSmallDisk();
+        if (PathExists(kSmallDisk + ".reason")) GTEST_SKIP() << "no small disk to fill: " << noSmallDisk;
+        ASSERT_EQ(noSmallDisk, "");
         // What a test leaves would change the room that the next one measures.
         RemoveFolderContents();
         ASSERT_THAT(FolderEntries(kSmallDisk), ::testing::IsEmpty());
@@ -62,11 +44,7 @@ protected:
     void TearDown() override { RemoveFolderContents(); }
 
     // Fills the disk until `room` bytes are left.
-    void FillLeaving(unsigned long long room) {
-        const unsigned long long free = SpaceOf(kSmallDisk).available;
-        ASSERT_GT(free, room);
-        WriteFileBytes(kSmallDisk + "\\filler", std::string(free - room, 'x'));
-    }
+    void FillLeaving(unsigned long long room) { ASSERT_TRUE(FillSmallDiskLeaving(room)); }
 
     TempDir outside;
     const std::string target = kSmallDisk + "\\target.ini";
