@@ -184,6 +184,20 @@ std::string Utf16Form::Decode(const std::string& bytes) const {
 
 std::vector<Utf16Form> Utf16FormsWithMark() { return {{"UTF-16 LE", false}, {"UTF-16 BE", true}}; }
 
+std::vector<NamedBytes> IniTextForms(const std::string& text) {
+    std::vector<NamedBytes> forms = {{"ANSI", text}};
+    std::vector<wchar_t> wide(text.size() + 1);
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+    std::vector<char> utf8(text.size() * 3 + 1);
+    const int m = n > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, utf8.data(), static_cast<int>(utf8.size()),
+                                              nullptr, nullptr)
+                        : 0;
+    forms.push_back({"UTF-8", "\xEF\xBB\xBF" + std::string(utf8.data(), m > 0 ? m : 0)});
+    for (const Utf16Form& form : Utf16FormsWithMark()) forms.push_back({form.name, form.Encode(text)});
+    return forms;
+}
+
 std::vector<EntryTexts> InEachPlace(const std::string& text) {
     return {{"section", text, "k", "v"}, {"key", "S", text, "v"}, {"value", "S", "k", text}};
 }

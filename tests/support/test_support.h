@@ -90,6 +90,11 @@ struct Utf16Form {
 // UTF-16 LE and UTF-16 BE.
 std::vector<Utf16Form> Utf16FormsWithMark();
 
+// An INI text (ANSI) in each form in which the profile functions read and
+// write it: as it stands, and in UTF-8, UTF-16 LE and UTF-16 BE, each with
+// its byte-order mark.
+std::vector<NamedBytes> IniTextForms(const std::string& text);
+
 // A text in each of the three places of an INI entry, the other two plain:
 // the section name, the key, the value.
 struct EntryTexts {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ini_text.h"
+#include "ini_text_sections.h"
 #include "profile.h"
 #include "profile_list.h"
 #include "sysutils.h"

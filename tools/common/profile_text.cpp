@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "handles.h"
+#include "ini_encoding.h"
 
 namespace {
 
-// The byte-order marks of UTF-16 LE and BE.
 bool StartsWithUtf16Mark(const char* data, DWORD size) {
-    return size >= 2 && ((data[0] == '\xFF' && data[1] == '\xFE') || (data[0] == '\xFE' && data[1] == '\xFF'));
+    const IniEncoding encoding = IniEncodingOf(std::string(data, size < 3 ? size : 3));
+    return encoding == IniEncoding::Utf16Le || encoding == IniEncoding::Utf16Be;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ini_contents.h"
-#include "ini_text.h"
+#include "ini_text_sections.h"
 #include "iniaccess.h"
 
 // The entries of one section of a script, key and value, in file order.

@@ -6,7 +6,7 @@
 #include "file_check.h"
 #include "ini_contents.h"
 #include "ini_edit.h"
-#include "ini_text.h"
+#include "ini_text_sections.h"
 #include "insert_script.h"
 
 namespace {

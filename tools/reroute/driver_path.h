@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ini_contents.h"
-#include "ini_text.h"
+#include "ini_text_sections.h"
 #include "iniaccess.h"
 
 // In the section "Unattended": sets OemPreinstall to "Yes" and appends folder

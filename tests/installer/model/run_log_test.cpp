@@ -9,11 +9,12 @@
 #include "sysutils.h"
 
 using testing_support::CatalogueBuilder;
+using testing_support::IniTextForms;
+using testing_support::NamedBytes;
 using testing_support::ProfileWrittenLog;
 using testing_support::ReadFileBytes;
 using testing_support::SameBytes;
 using testing_support::TestSupportCd;
-using testing_support::ToUtf16Le;
 using testing_support::WindowsDirFiles;
 using testing_support::WriteFileBytes;
 
@@ -201,37 +202,38 @@ TEST_F(RunLog, ALogThatCannotBeWrittenWholeIsLeftAsItWas) {
 // The log holds what the profile functions wrote into it when it was made by
 // them, key by key: the catalogue's bytes, the keys in place or added at the
 // end of [SETUP_ITEM] in the order written, every line ended by CR LF, in the
-// catalogue's encoding.
+// catalogue's encoding (ANSI, or UTF-8, UTF-16 LE or BE with its byte-order
+// mark, each of which the profile functions read and write).
 TEST_F(RunLog, HoldsTheBytesTheProfileFunctionsWrite) {
     TestSupportCd cd;
     const struct {
         const char* name;
-        bool utf16;
         const char* after;  // text after the catalogue's sections
     } cases[] = {
-        {"[SETUP_ITEM] last", false, ""},
-        {"a section after [SETUP_ITEM]", false, "[PLATFORM]\r\nSpecified OS=NT_English\r\n"},
-        {"UTF-16 LE with its byte-order mark", true, "[PLATFORM]\r\nSpecified OS=NT_English\r\n"},
+        {"[SETUP_ITEM] last", ""},
+        {"a section after [SETUP_ITEM]", "[PLATFORM]\r\nSpecified OS=NT_English\r\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
         cat = CatalogueBuilder();
         cat.Set("InitialDir", "D:\\");
         cat.Driver(1, {{"OldVersion", "0.9"}}).Driver(2, {{"Tab", "1"}, {"Done", "2"}}).Driver(4).Raw(c.after);
-        const std::string catalogue = c.utf16 ? "\xFF\xFE" + ToUtf16Le(cat.Text()) : cat.Text();
-        WriteFileBytes(TFormZKModel::WindowsFilePath("Kocd_tmp.ini"), catalogue);
-        ASSERT_TRUE(model.ReadSetupItems("Kocd_tmp.ini"));
-        model.sourceRoot = cd.Root();
-        ASSERT_TRUE(model.CreateRunLog());
-        ProfileWrittenLog expected(catalogue);
-        expected.Write("InitialDir", model.sourceRoot);
-        EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), expected.Bytes()));
+        for (const NamedBytes& form : IniTextForms(cat.Text())) {
+            SCOPED_TRACE(std::string(c.name) + ", " + form.name);
+            const std::string& catalogue = form.bytes;
+            WriteFileBytes(TFormZKModel::WindowsFilePath("Kocd_tmp.ini"), catalogue);
+            ASSERT_TRUE(model.ReadSetupItems("Kocd_tmp.ini"));
+            model.sourceRoot = cd.Root();
+            ASSERT_TRUE(model.CreateRunLog());
+            ProfileWrittenLog expected(catalogue);
+            expected.Write("InitialDir", model.sourceRoot);
+            EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), expected.Bytes()));
 
-        model.ticks = {true, false};
-        model.items[1]->Done = "1";
-        ASSERT_TRUE(model.WriteLogIni());
-        expected.WriteRunState(model);
-        EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), expected.Bytes()));
+            model.ticks = {true, false};
+            model.items[1]->Done = "1";
+            ASSERT_TRUE(model.WriteLogIni());
+            expected.WriteRunState(model);
+            EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), expected.Bytes()));
+        }
     }
 }
 

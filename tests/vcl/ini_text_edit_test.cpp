@@ -1,4 +1,4 @@
-#include "ini_text.h"
+#include "ini_text_edit.h"
 
 #include <windows.h>
 
@@ -43,7 +43,8 @@ const std::vector<Write> kStateKeys = {
 // A text in the form the profile functions write themselves (every line a
 // header or "key=value" ended by CR LF) comes out byte for byte as they would
 // leave it: values replaced in place, keys added at the end of their section
-// in the order written, sections added at the end, in the text's encoding.
+// in the order written, sections added at the end, in the text's encoding
+// (each case in each of them).
 TEST(IniText, WritesAsTheProfileFunctionsDoOnTheirOwnForm) {
     const struct {
         const char* name;
@@ -62,22 +63,28 @@ TEST(IniText, WritesAsTheProfileFunctionsDoOnTheirOwnForm) {
         {"values with blanks and quotes", "[A]\r\nx=1\r\n", {{"A", "x", "  \"a b\" "}, {"A", "y", "'c'"}}},
         {"an empty value", "[A]\r\nx=1\r\n", {{"A", "x", ""}, {"A", "y", ""}}},
         {"no change: the text as it was, blanks and all", " [A] \r\n\r\n x = 1 \r\n\r\n", {{"A", "x", "1"}}},
-        {"UTF-16 LE",
-         "\xFF\xFE" + ToUtf16Le("[SETUP_ITEM]\r\n(1)Done=0\r\n[B]\r\nb=\xE9\r\n"),
+        {"letters beyond ASCII",
+         "[SETUP_ITEM]\r\n(1)Done=0\r\n[B]\r\nb=\xE9\r\n",
          {{"SETUP_ITEM", "(1)Done", "1"}, {"B", "c", "\xE9t\xE9"}, {"SETUP_ITEM", "InitialDir", "D:\\"}}},
+        {"control characters other than the blanks stay in names and values",
+         "[A]\r\nx=1\r\nk\x01=1\r\n[\x01" "A]\r\ny=1\r\n",
+         {{"A", "x", "\x01v\x1F"}, {"A", "k", "2"}, {"\x01" "A", "y", "\x02"}, {"A\x01", "z", "3"}}},
+        {"the end-of-file character is a blank", "[A]\r\nx=1\r\n", {{"A", "x", "\x1A" "2\x1A"}, {"\x1A" "B", "y", "3"}}},
     };
     TempDir dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(
-            SameBytes(Written(c.text, c.writes), WrittenByTheProfileFunctions(dir / "p.ini", c.text, c.writes)));
+        for (const NamedBytes& form : IniTextForms(c.text)) {
+            SCOPED_TRACE(std::string(c.name) + ", " + form.name);
+            EXPECT_TRUE(SameBytes(Written(form.bytes, c.writes),
+                                  WrittenByTheProfileFunctions(dir / "p.ini", form.bytes, c.writes)));
+        }
     }
 }
 
 // In any other text every line keeps its bytes but those of the keys written
 // (comments, blank lines, blanks, the ends of lines), and the profile
 // functions read the same sections, keys and values in it as in the file
-// they write themselves.
+// they write themselves, in each encoding.
 TEST(IniText, KeepsEveryOtherLineAsItStands) {
     const struct {
         const char* name;
@@ -97,18 +104,30 @@ TEST(IniText, KeepsEveryOtherLineAsItStands) {
          "; end",
          {{"A", "k", "v"}},
          "; end\r\n[A]\r\nk=v\r\n"},
+        {"a name, a key and a value end at a NUL",
+         std::string("[A\0x]\r\nk\0y=1\r\nv=2\0z\r\n\0\r\n", 24),
+         {{"A", "k", "3"}, {"A", "v", "2"}, {"A", "w", "4"}},
+         std::string("[A\0x]\r\nk\0y=3\r\nv=2\0z\r\n\0\r\nw=4\r\n", 29)},
+        {"lines of blanks and the end-of-file character",
+         "[A]\r\nx=1\x1A\r\n \x1A\t\r\n\x1A",
+         {{"A", "x", "1"}, {"A", "y", "2"}},
+         "[A]\r\nx=1\x1A\r\ny=2\r\n \x1A\t\r\n\x1A"},
     };
     TempDir dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string written = Written(c.text, c.writes);
-        EXPECT_TRUE(SameBytes(written, c.expected));
-        WriteFileBytes(dir / "t.ini", written);
-        WrittenByTheProfileFunctions(dir / "p.ini", c.text, c.writes);
-        IniContents ours, theirs;
-        ASSERT_TRUE(ours.Read(dir / "t.ini"));
-        ASSERT_TRUE(theirs.Read(dir / "p.ini"));
-        EXPECT_TRUE(ours.Agrees(theirs));
+        const std::vector<NamedBytes> expected = IniTextForms(c.expected);
+        const std::vector<NamedBytes> forms = IniTextForms(c.text);
+        for (size_t f = 0; f < forms.size(); ++f) {
+            SCOPED_TRACE(std::string(c.name) + ", " + forms[f].name);
+            const std::string written = Written(forms[f].bytes, c.writes);
+            EXPECT_TRUE(SameBytes(written, expected[f].bytes));
+            WriteFileBytes(dir / "t.ini", written);
+            WrittenByTheProfileFunctions(dir / "p.ini", forms[f].bytes, c.writes);
+            IniContents ours, theirs;
+            ASSERT_TRUE(ours.Read(dir / "t.ini"));
+            ASSERT_TRUE(theirs.Read(dir / "p.ini"));
+            EXPECT_TRUE(ours.Agrees(theirs));
+        }
     }
 }
 

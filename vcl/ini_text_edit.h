@@ -8,23 +8,24 @@
 
 class TIniText {
 public:
-    // The file's bytes: text in the system code page, or UTF-16 LE beginning
-    // with its byte-order mark, which the profile functions read and write in
-    // that encoding. Lines may end in CR LF, LF or CR.
+    // The file's bytes, in the encoding its byte-order mark tells
+    // (IniEncodingOf: the system code page, UTF-8, UTF-16 LE or BE), in which
+    // the profile functions read and write it. Lines may end in CR LF, LF or
+    // CR; they are read as the profile functions read them (ReadIniLine).
     explicit TIniText(const std::string& bytes);
     ~TIniText();
     TIniText(const TIniText&) = delete;
     TIniText& operator=(const TIniText&) = delete;
 
     // What WritePrivateProfileStringA(section, key, value) does to the file:
-    // in the first section of that name (found, as the key, without regard to
-    // the letter case of ASCII letters, blanks around it left out) the first
-    // line of the key gets the value (a line whose value reads the same is
-    // left as it stands), or a line "key=value" follows the section's last
-    // line that is not blank, or the section with the key is added at the end
-    // of the text. Every other line keeps its bytes; lines added end in CR LF.
-    // The value is stored without the blanks at its ends, which the profile
-    // functions drop when they read it (and Wine's when they rewrite the file).
+    // in the first section of that name (found, as the key, by IniNameForm,
+    // blanks around it left out) the first line of the key gets the value (a
+    // line whose value reads the same is left as it stands), or a line
+    // "key=value" follows the section's last line that is not blank, or the
+    // section with the key is added at the end of the text. Every other line
+    // keeps its bytes; lines added end in CR LF. The three texts are in the
+    // system code page and are written in the text's encoding. The value is
+    // stored without the blanks at its ends, which the profile functions drop.
     // False, and nothing changed, for what the profile functions could not
     // store whole (ProfileCanStore) or would not read back as one entry: a
     // line break in any of the three, an empty section name or key, a key
@@ -35,6 +36,6 @@ public:
     std::string Bytes() const;
 
 private:
-    struct Impl;
+    class Impl;
     std::unique_ptr<Impl> m_impl;
 };
