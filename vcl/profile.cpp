@@ -5,22 +5,17 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// The profile functions also take the end-of-file character for a blank.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x1a'; }
-
-}  // namespace
+#include "ini_line.h"
 
 std::string ProfileReadForm(const std::string& value) {
-    size_t first = 0, last = value.size();
-    while (first < last && IsBlank(value[first])) ++first;
-    while (last > first && IsBlank(value[last - 1])) --last;
-    if (last - first >= 2 && (value[first] == '"' || value[first] == '\'') && value[last - 1] == value[first]) {
+    const char* first = value.data();
+    const char* last = first + value.size();
+    TrimIniBlanks(first, last);
+    if (last - first >= 2 && (*first == '"' || *first == '\'') && last[-1] == *first) {
         ++first;
         --last;
     }
-    return value.substr(first, last - first);
+    return std::string(first, last);
 }
 
 bool ProfileCanStore(const char* text) { return !text || std::strlen(text) <= kMaxProfileTextLength; }

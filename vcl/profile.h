@@ -28,7 +28,7 @@ bool WriteProfileValue(const char* file, const char* section, const char* key, c
 // Values from this length on are read back after they are written.
 constexpr std::size_t kCheckedProfileValueLength = 4096;
 
-// A value as the profile functions read it back: without the blanks and
-// control characters at its ends, then without one pair of enclosing quotes
-// (" or ').
+// A value as the profile functions read it back: without the blanks at its
+// ends (IsIniBlank; other control characters stay), then without one pair of
+// enclosing quotes (" or ').
 std::string ProfileReadForm(const std::string& value);

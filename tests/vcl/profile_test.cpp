@@ -33,6 +33,8 @@ TEST(ProfileReadForm, DropsTheBlanksAtTheEndsThenOnePairOfQuotes) {
         {"plain", "plain"},   {"  a b \t", "a b"},     {"\"a;b\"", "a;b"},     {" 'x' ", "x"},
         {"\"\"x\"\"", "\"x\""}, {"\"a", "\"a"},        {"'a\"", "'a\""},       {"\"", "\""},
         {"\"\"", ""},         {"a\x1a", "a"},          {"", ""},
+        // Other control characters are no blanks to the profile functions.
+        {"\x01v\x1f", "\x01v\x1f"}, {"\x01\"a\"", "\x01\"a\""}, {"\x7f 'x' \x1a", "\x7f 'x'"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProfileReadForm(c.value), c.read) << c.value;
 }
@@ -53,6 +55,9 @@ TEST(WriteProfileValue, TellsWhetherTheFileHoldsTheValue) {
     // Wine is known to lose values from 32,767 bytes on; shorter ones it keeps.
     EXPECT_TRUE(WriteProfileValue(file.c_str(), "S", "k", Long(20000).c_str()));
     EXPECT_EQ(ReadBack(file, "k", 30000), Long(20000));
+    const std::string controls = "\x01" + Long(20000) + "\x1f";
+    EXPECT_TRUE(WriteProfileValue(file.c_str(), "S", "k", controls.c_str()));
+    EXPECT_EQ(ReadBack(file, "k", 30000), controls);
 
     EXPECT_TRUE(WriteProfileValue(file.c_str(), "S", "k", nullptr));
     EXPECT_EQ(ReadBack(file, "k", 16), "<none>");
