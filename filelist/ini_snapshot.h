@@ -1,7 +1,8 @@
 // An INI file read once and answered from memory as the Windows profile
-// functions answer for it: sections and keys found without regard to ASCII
-// letter case, the first of duplicates winning, values trimmed of blanks and
-// of one pair of enclosing quotes. The analysis reads thousands of small
+// functions answer for it: its text and lines read by their rules
+// (ReadIniLine), sections and keys found without regard to ASCII letter case,
+// the first of duplicates winning, values trimmed of blanks and of one pair of
+// enclosing quotes. The analysis reads thousands of small
 // files, and each profile call opens its file anew.
 #pragma once
 
@@ -38,7 +39,7 @@ private:
         // section of many keys is read in one pass.
         std::unordered_map<std::string, size_t> firstOfKey;
     };
-    void Parse(const std::string& text);
+    void Parse(const std::wstring& text);
     const Section* Find(const std::string& section) const;
 
     bool m_exists = false;

@@ -29,12 +29,16 @@ const std::vector<std::string> kTexts = {
     "[S]\r\nlong=" + std::string(3000, 'x') + "\r\nquoted=\"" + std::string(2100, 'y') + "\"\r\n",
     "[S]\r\n\"k\"=1\r\n'k2'='v'\r\n",
     "[FileList]\r\nNOMORESEARCH = 1\r\nnomoresearch = 0\r\nCurrentDir =  Audio driver  \r\nSub\\readme.txt = Read\r\n",
+    // The end-of-file character, which files from CDs may hold, is a blank.
+    "[S]\r\na=1\x1A\r\n\x1A b \x1A= 2\r\n[\x1AT]\r\nt=1\x1A\r\n\x1A",
+    // A name, a key and a value end at a NUL, which does not end the line.
+    std::string("[N\0x]\r\nk\0y=1\r\nv=2\0z\r\n[T]\0\r\nt=1\r\n", 32),
 };
 
 const std::vector<std::string> kSections = {"", "S", "s", "notsec", "spaced", " spaced ", "broken", "T", "U", "U]",
-                                            "x", "SEC", "FileList", "missing"};
+                                            "x", "SEC", "FileList", "N", "missing"};
 const std::vector<std::string> kExtraKeys = {"b", ";plain comment", "; comment", "later", "", "A", "DUP", "k", "\xE4rger",
-                                             "missing"};
+                                             "v", "missing"};
 
 std::vector<std::string> Items(const TStringList& list) { return {list.begin(), list.end()}; }
 
