@@ -9,7 +9,7 @@
 #include "file_security.h"
 #include "file_write.h"
 #include "handles.h"
-#include "replace_file.h"
+#include "replace_by_copy.h"
 #include "sysutils.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "file_security.h"
 #include "handles.h"
-#include "replace_file.h"
+#include "replace_by_copy.h"
 #include "stream_replace.h"
 #include "sysutils.h"
 #include "temp_path.h"

@@ -4,8 +4,6 @@
 // rights), and nothing else beside it is touched or left.
 #include <windows.h>
 
-#include <sddl.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "handles.h"
+#include "support/file_rights.h"
 #include "support/long_path.h"
 #include "support/test_support.h"
 #include "sysutils.h"
@@ -55,31 +54,6 @@ RunResult Change(const Tool& tool, const std::string& file) {
 
 bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// The access rights of a file in the security descriptor language.
-std::string Rights(const std::string& path) {
-    DWORD size = 0;
-    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
-    std::vector<char> descriptor(size ? size : 1);
-    if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
-        return "<unreadable>";
-    char* text = nullptr;
-    if (!ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.data(), SDDL_REVISION_1,
-                                                              DACL_SECURITY_INFORMATION, &text, nullptr))
-        return "<unconvertible>";
-    const std::string rights = text;
-    LocalFree(text);
-    return rights;
-}
-
-bool SetRights(const std::string& path, const char* sddl) {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1, &descriptor, nullptr))
-        return false;
-    const bool set = SetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor);
-    LocalFree(descriptor);
-    return set;
-}
-
 const DWORD kShown = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 }  // namespace
@@ -118,7 +92,7 @@ TEST(CopyBeside, TheFileKeepsItsRights) {
         TempDir dir;
         const std::string file = dir / "unattend.txt";
         WriteFileBytes(file, tool.text);
-        ASSERT_TRUE(SetRights(file, "D:P(A;;FA;;;SY)(A;;FA;;;BA)"));
+        ASSERT_TRUE(SetRights(file, kAdministratorsOnly));
         const std::string rights = Rights(file);
         ASSERT_FALSE(Holds(rights, ";WD)")) << rights;
         // What a file made in the folder may do: everyone may read it.

@@ -1,3 +1,4 @@
+// A new file beside another, for a copy that is to take its place.
 #pragma once
 
 #include <windows.h>
@@ -8,8 +9,9 @@
 
 // Makes a new file in the folder of the file `path`, under a name that no
 // file or folder there has yet, and returns its full path with the file open
-// for writing in `file`; empty, with `file` closed, when none can be made (a
-// folder that cannot be written, a full disk, every name tried taken).
+// for writing in `file`; empty, with `file` closed and the system's error
+// left for GetLastError, when none can be made (a folder that cannot be
+// written, a full disk, every name tried taken).
 // The name is `prefix` (up to three characters), six letters or digits and
 // ".tmp" where the folder leaves room for them, and shorter where it does not,
 // down to one character: the new path is never longer than MAX_PATH - 1

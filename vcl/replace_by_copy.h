@@ -1,3 +1,5 @@
+// Putting a complete copy of a file in its place, so that the file keeps
+// what it has as a file.
 #pragma once
 
 #include <string>
@@ -16,7 +18,8 @@ bool CarryOverAttributes(const std::string& from, const std::string& to);
 // (ReplaceFile). Its old content goes to a backup file beside it, made by
 // CreateFileBeside so that it fits wherever the target fits, and removed
 // once the copy stands in the target's place. False when the replacement
-// fails; the target then keeps its content and attributes (should the
-// system fail even to put it back, its old content stays in the backup
-// file), and the copy is left where it is.
+// fails, with the system's error left for GetLastError; the target then
+// keeps its content and attributes (should the system fail even to put it
+// back, its old content stays in the backup file), and the copy is left where
+// it is.
 bool ReplaceByCopy(const std::string& copy, const std::string& target);

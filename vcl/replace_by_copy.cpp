@@ -1,4 +1,4 @@
-#include "replace_file.h"
+#include "replace_by_copy.h"
 
 #include <windows.h>
 
@@ -49,7 +49,9 @@ bool ReplaceByCopy(const std::string& copy, const std::string& target) {
         DeleteFileA(backup.c_str());
         return true;
     }
+    const DWORD error = GetLastError();
     RecoverFromBackup(backup, target);
     SetFileAttributesA(target.c_str(), attributes);
+    SetLastError(error);
     return false;
 }

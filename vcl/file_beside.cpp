@@ -48,7 +48,11 @@ std::string CreateFileBeside(const std::string& path, const std::string& prefix,
     const std::string full = FullPath(path.c_str());
     const std::string folder = ExtractFilePath(full);
     const std::size_t longest = std::max<std::size_t>(MAX_PATH - 1, full.size());
-    if (full.empty() || folder.size() >= longest) return std::string();
+    if (full.empty()) return std::string();
+    if (folder.size() >= longest) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return std::string();
+    }
     const std::size_t room = longest - folder.size();
     // Runs that start at the same time in one folder begin at other names.
     const unsigned long start = GetTickCount() ^ (GetCurrentProcessId() << 16);
