@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "file_beside.h"
+#include "file_security.h"
 #include "file_write.h"
 #include "handles.h"
+#include "replace_by_copy.h"
 #include "sysutils.h"
 
 namespace {
@@ -58,19 +61,28 @@ unsigned long ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 unsigned long WriteFileReplacing(const std::string& path, const std::string& bytes, const char* prefix) {
-    std::string folder = ExtractFilePath(path);
-    if (folder.empty()) folder = ".";
-    char temporary[MAX_PATH];
-    // Makes a file of a name no one uses yet, on the target's volume, so that
-    // the final move is a rename.
-    if (!GetTempFileNameA(folder.c_str(), prefix, 0, temporary)) return LastError();
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    // Neither is written over, as a rename over them is refused too.
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) return ERROR_ACCESS_DENIED;
 
-    THandle file(CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // The copy holds what the file will hold: no one may read it whom the
+    // file keeps out.
+    FileSecurity security(path);
+    THandle file;
+    const std::string copy = CreateFileBeside(path, prefix, security.Attributes(), file);
+    if (copy.empty()) return LastError();
     DWORD error = ERROR_SUCCESS;
-    if (!file || !WriteFileAll(file.Get(), bytes.data(), bytes.size())) error = LastError();
+    if (!WriteFileAll(file.Get(), bytes.data(), bytes.size())) error = LastError();
     if (!file.Close() && error == ERROR_SUCCESS) error = LastError();
-    if (error == ERROR_SUCCESS) error = CompareWithFile(temporary, bytes);
-    if (error == ERROR_SUCCESS && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) error = LastError();
-    if (error != ERROR_SUCCESS) DeleteFileA(temporary);
+    if (error == ERROR_SUCCESS) error = CompareWithFile(copy, bytes);
+    // ReplaceByCopy needs a file to replace; a new one is the copy renamed.
+    if (error == ERROR_SUCCESS && !(exists ? ReplaceByCopy(copy, path) : MoveFileExA(copy.c_str(), path.c_str(), 0)))
+        error = LastError();
+    if (error != ERROR_SUCCESS) {
+        // Made with rights that deny writing, the copy may read as read-only.
+        ClearReadOnly(copy);
+        DeleteFileA(copy.c_str());
+    }
     return error;
 }

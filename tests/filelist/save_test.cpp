@@ -6,6 +6,7 @@
 
 #include "cd_fixture.h"
 #include "handles.h"
+#include "support/long_path.h"
 #include "sysutils.h"
 
 using namespace testing_support;
@@ -78,6 +79,23 @@ TEST_F(Saving, FailedReplaceKeepsTheOldFileAndSaysWhy) {
     reader.Close();
     EXPECT_EQ(ReadFileBytes(target), "old");
     EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"FILELIST.TXT"}));
+}
+
+// FILELIST.TXT fits in a folder of up to 247 characters, and a name chosen in
+// the save dialog in one of up to 258: the file is saved wherever it fits,
+// and keeps its hidden and system attributes.
+TEST(SavingBesideTheFile, WorksWhereverTheFileFitsAndKeepsItsAttributes) {
+    const DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    for (size_t nameLength : {12u, 1u}) {
+        SCOPED_TRACE("a name of " + std::to_string(nameLength));
+        LongPathFile file(259, "old", nameLength);
+        ASSERT_TRUE(SetFileAttributesA(file.Path().c_str(), kKept));
+        SaveFileList(file.Path(), Lines({"new"}));
+        EXPECT_EQ(file.Read(), "new\r\n");
+        EXPECT_EQ(GetFileAttributesA(file.Path().c_str()) & kKept, kKept);
+        EXPECT_EQ(file.FolderEntries(), (std::vector<std::string>{ExtractFileName(file.Path())}));
+        SetFileAttributesA(file.Path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
 }
 
 TEST_F(Saving, MissingFolderIsReportedAndNothingIsWritten) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "formzk_model.h"
+#include "handles.h"
 #include "inifiles.h"
 
 namespace testing_support {
@@ -100,6 +101,19 @@ void WindowsDirFiles::RemoveAll() const {
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(path.c_str());
     }
+}
+
+std::vector<std::string> CopiesBesideTheLog() {
+    std::vector<std::string> names;
+    for (const char* pattern : {"kcd*.tmp", "bak*.tmp"}) {
+        WIN32_FIND_DATAA entry;
+        TFindHandle search(FindFirstFileA(TFormZKModel::WindowsFilePath(pattern).c_str(), &entry));
+        if (!search) continue;
+        do {
+            names.push_back(entry.cFileName);
+        } while (FindNextFileA(search.Get(), &entry));
+    }
+    return names;
 }
 
 TestSupportCd::TestSupportCd(std::initializer_list<std::string> itemPaths) {

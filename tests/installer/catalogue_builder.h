@@ -81,6 +81,11 @@ private:
     std::vector<std::string> m_names;
 };
 
+// What a write of the run log may have left in the Windows directory: its
+// copy ("kcd...tmp") and the name kept for its old content while the copy
+// takes its place ("bak...tmp"). Empty after every write, done or failed.
+std::vector<std::string> CopiesBesideTheLog();
+
 // A support CD in a scratch folder: "ver.tag" in its root, a "Bin\" folder,
 // and an item folder with a setup program for each path given.
 class TestSupportCd {

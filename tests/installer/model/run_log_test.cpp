@@ -9,6 +9,7 @@
 #include "sysutils.h"
 
 using testing_support::CatalogueBuilder;
+using testing_support::CopiesBesideTheLog;
 using testing_support::IniTextForms;
 using testing_support::NamedBytes;
 using testing_support::ProfileWrittenLog;
@@ -21,18 +22,6 @@ using testing_support::WriteFileBytes;
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The copies that a write of the log may have made beside it.
-Lines CopiesBesideTheLog() {
-    Lines names;
-    WIN32_FIND_DATAA entry;
-    TFindHandle search(FindFirstFileA(TFormZKModel::WindowsFilePath("kcd*.tmp").c_str(), &entry));
-    if (!search) return names;
-    do {
-        names.push_back(entry.cFileName);
-    } while (FindNextFileA(search.Get(), &entry));
-    return names;
-}
 
 class RunLog : public testing::Test {
 protected:
