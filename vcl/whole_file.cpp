@@ -63,7 +63,8 @@ unsigned long ReadWholeFile(const std::string& path, std::string& bytes) {
 unsigned long WriteFileReplacing(const std::string& path, const std::string& bytes, const char* prefix) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    // Neither is written over, as a rename over them is refused too.
+    // A folder or a read-only file is not written over: Windows refuses a
+    // rename over either.
     if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) return ERROR_ACCESS_DENIED;
 
     // The copy holds what the file will hold: no one may read it whom the
