@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "formzk_model.h"
+#include "handles.h"
 #include "inifiles.h"
 
 namespace testing_support {
@@ -88,6 +89,17 @@ void ProfileWrittenLog::WriteRunState(const TFormZKModel& model) {
         Write(prefix + "OldVersion", item->OldVersion);
         Write(prefix + "isUninstalled", item->isUninstalled);
     }
+}
+
+std::vector<std::string> RunLogCopies() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    TFindHandle search(FindFirstFileA(TFormZKModel::WindowsFilePath("kcd*.tmp").c_str(), &entry));
+    if (!search) return names;
+    do {
+        names.push_back(entry.cFileName);
+    } while (FindNextFileA(search.Get(), &entry));
+    return names;
 }
 
 WindowsDirFiles::WindowsDirFiles(std::vector<std::string> names) : m_names(std::move(names)) { RemoveAll(); }

@@ -67,6 +67,10 @@ private:
     std::string m_path = m_dir / "log.ini";
 };
 
+// The names of the copies that a write of the run log made beside it and left
+// in the Windows directory ("kcd*.tmp").
+std::vector<std::string> RunLogCopies();
+
 // The catalogue and the run log of the Windows directory are removed when this
 // is made and again when it goes, so that no test sees another's files.
 class WindowsDirFiles {

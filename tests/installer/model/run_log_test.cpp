@@ -11,6 +11,7 @@
 using testing_support::CatalogueBuilder;
 using testing_support::ProfileWrittenLog;
 using testing_support::ReadFileBytes;
+using testing_support::RunLogCopies;
 using testing_support::SameBytes;
 using testing_support::TestSupportCd;
 using testing_support::ToUtf16Le;
@@ -20,18 +21,6 @@ using testing_support::WriteFileBytes;
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The copies that a write of the log may have made beside it.
-Lines CopiesBesideTheLog() {
-    Lines names;
-    WIN32_FIND_DATAA entry;
-    TFindHandle search(FindFirstFileA(TFormZKModel::WindowsFilePath("kcd*.tmp").c_str(), &entry));
-    if (!search) return names;
-    do {
-        names.push_back(entry.cFileName);
-    } while (FindNextFileA(search.Get(), &entry));
-    return names;
-}
 
 class RunLog : public testing::Test {
 protected:
@@ -190,7 +179,7 @@ TEST_F(RunLog, ALogThatCannotBeWrittenWholeIsLeftAsItWas) {
         EXPECT_FALSE(model.WriteLogIni());
         held.Close();
         EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), before));
-        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        EXPECT_EQ(RunLogCopies(), Lines{});
         FakeModel resumed;
         EXPECT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
         EXPECT_EQ(resumed.itemCount, 3);

@@ -13,7 +13,6 @@
 
 #include "dorvane_fixture.h"
 #include "formzk_model.h"
-#include "handles.h"
 #include "support/small_disk.h"
 #include "util/windows_dir.h"
 
@@ -30,18 +29,6 @@ const unsigned long long kCataloguePages = 6;
 const size_t kCatalogueSize = kCataloguePages * kPage - 60;
 
 std::string LogPath() { return TFormZKModel::WindowsFilePath("Kocd_log.ini"); }
-
-// The copies that a write of the log may have left in the Windows directory.
-Lines CopiesBesideTheLog() {
-    Lines names;
-    WIN32_FIND_DATAA entry;
-    TFindHandle search(FindFirstFileA(TFormZKModel::WindowsFilePath("kcd*.tmp").c_str(), &entry));
-    if (!search) return names;
-    do {
-        names.push_back(entry.cFileName);
-    } while (FindNextFileA(search.Get(), &entry));
-    return names;
-}
 
 // How much room the disk keeps when the log is written, and whether that is
 // enough for its copy.
@@ -114,7 +101,7 @@ TEST_F(SmallWindowsDir, GoWritesTheRunLogWholeOrInstallsNothing) {
             EXPECT_EQ(one.Starts(), Lines{});
             EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), before));
         }
-        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        EXPECT_EQ(RunLogCopies(), Lines{});
         dorvane.reset();
         RemoveSmallDiskFiller();
     }
@@ -146,7 +133,7 @@ TEST_F(SmallWindowsDir, TheStartMakesTheRunLogWholeOrEnds) {
             EXPECT_TRUE(dorvane->Ended(15000));
             EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), earlier));
         }
-        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        EXPECT_EQ(RunLogCopies(), Lines{});
         dorvane.reset();
         RemoveSmallDiskFiller();
     }
