@@ -141,6 +141,8 @@ public:
     bool UninstallPrevious(int index);
     // Worker: the Status cells from the run state; returns and stores doneCount.
     int UpdateRunStatuses();
+    // Every ticked record is completed (true when none is ticked); any thread.
+    bool EveryTickedItemCompleted() const;
     // Main thread: starts InstallThreadProc on a new thread (handle and id in
     // threadHandle and threadId); false when no thread could be made.
     bool StartWorker();

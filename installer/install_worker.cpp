@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "finish_watch.h"
@@ -89,6 +90,13 @@ int TFormZKModel::UpdateRunStatuses() {
     }
     doneCount = done;
     return done;
+}
+
+bool TFormZKModel::EveryTickedItemCompleted() const {
+    std::lock_guard<TItemLock> guard(itemLock);
+    return std::all_of(items.begin(), items.end(), [](const auto& item) {
+        return item->Selected != ItemSelected::ticked || item->Done == ItemDone::completed;
+    });
 }
 
 // One item that is ticked and not done: refused, failed or completed. False

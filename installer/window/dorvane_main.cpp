@@ -8,10 +8,10 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Unattended, nobody answers a box: each closes by itself, and a run that
-    // showed one has failed.
+    // showed one has failed (unattended_exit.h).
     const bool unattended = TFormZKModel::HasRecoverSwitch(TFormZKModel::CommandLineParameters());
     if (unattended) Application->SetBoxTimeout(UnattendedBoxTimeoutMs());
-    const int failed = unattended ? 1 : 0;
+    const int failed = unattended ? static_cast<int>(UnattendedExit::errorShown) : 0;
 
     // Held until the process ends.
     HANDLE mutex = CreateMutexA(nullptr, FALSE, "Mutex_TAVO_Dorvane");

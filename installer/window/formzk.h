@@ -14,8 +14,8 @@
 // non-zero exit code (CreationFailed()). Errors during a run are reported to
 // the user and the window returns to idle; none leaves it stuck in a run. In
 // the unattended mode ("-recover") every box closes by itself (the program's
-// entry sets the application's box timeout), and once one has shown the
-// program ends with a non-zero exit code.
+// entry sets the application's box timeout), and the exit code tells how the
+// run went (unattended_exit.h).
 #pragma once
 
 #include <atomic>
@@ -30,6 +30,7 @@
 #include "forms/panel.h"
 #include "forms/splitter.h"
 #include "forms/timer.h"
+#include "unattended_exit.h"
 
 class TDorvaneDialog;
 
@@ -199,9 +200,11 @@ private:
     void PrepareAnimation();
     void ApplyCharset();
     void WizardPath();
+    // The first non-zero code asked for is the one the program ends with.
     void EndProgram(int exitCode = 0);
+    void EndProgram(UnattendedExit exitCode) { EndProgram(static_cast<int>(exitCode)); }
     // Every box of the window goes through these. In the unattended mode a box
-    // tells of a failure: the exit code becomes non-zero.
+    // tells of a failure: the exit code becomes UnattendedExit::errorShown.
     void NoteBox();
     int Box(HWND owner, const std::string& text, const std::string& caption, unsigned type);
     // "Finish" under HKLM\Software\TAVO\Dorvane; raises the registry error.

@@ -12,7 +12,7 @@
 void TFormZK::NoteBox() {
     if (HasRecoverSwitch()) {
         int none = 0;
-        m_exitCode.compare_exchange_strong(none, 1);
+        m_exitCode.compare_exchange_strong(none, static_cast<int>(UnattendedExit::errorShown));
     }
 }
 

@@ -78,7 +78,7 @@ void TFormZK::ReturnToIdleAfter(const std::string& failure) {
     UpdateButtons();
     ReloadCatalogue();
     // An unattended run has no one to press GO again.
-    if (HasRecoverSwitch()) EndProgram(1);
+    if (HasRecoverSwitch()) EndProgram(UnattendedExit::errorShown);
 }
 
 void TFormZK::btnCancelClick(TObject*) {
@@ -144,11 +144,18 @@ void TFormZK::PollTimerTick(TObject*) {
     pollTimer->SetEnabled(false);
     if (workerState == WorkerState::allDone) {
         CompleteRun();
-    } else if (workerState == WorkerState::working && WorkerEnded()) {
-        // Ended without leaving the working state: a reboot is under way
-        // (nothing to do), or the run failed and the user is told.
+    } else if (WorkerEnded() && workerState == WorkerState::working) {
+        // Ended without leaving the working state (read after the end: a
+        // worker that has just gone through its list leaves it on its way
+        // out): the run failed and the user is told, or a reboot is under
+        // way. Unattended, the program then ends: whoever started it learns
+        // that the run is not over instead of waiting on a restart that may
+        // not come.
         const std::string failure = WorkerFailure();
-        if (!failure.empty()) ReturnToIdleAfter(failure);
+        if (!failure.empty())
+            ReturnToIdleAfter(failure);
+        else if (HasRecoverSwitch())
+            EndProgram(UnattendedExit::restarting);
     }
     if (!Application->Terminated()) pollTimer->SetEnabled(true);
 }
@@ -157,7 +164,7 @@ void TFormZK::CompleteRun() {
     aniInstalling->SetActive(false);
     runControl = RunControl::finished;
     if (HasRecoverSwitch()) {
-        EndProgram();
+        EndProgram(EveryTickedItemCompleted() ? UnattendedExit::completed : UnattendedExit::itemFailed);
         return;
     }
     if (RebootMarkerPresent()) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "handles.h"
@@ -15,17 +16,31 @@ std::wstring Extended(const std::string& path) { return L"\\\\?\\" + std::wstrin
 
 }  // namespace
 
-LongPathFile::LongPathFile(size_t length, const std::string& data) {
+LongPathFile::LongPathFile(size_t length, const std::string& data, size_t nameLength) {
     std::string folder = m_base.Path();
-    if (length < folder.size() + 5) throw std::runtime_error("a path too short for a scratch folder");
-    const size_t kStep = 100;
-    while (length - folder.size() > kStep + 50) {
-        folder += std::string(kStep, 'd');
+    if (length < folder.size() + std::max<size_t>(nameLength, 5))
+        throw std::runtime_error("a path too short for a scratch folder");
+    auto addFolder = [&](size_t nameSize) {
+        folder += std::string(nameSize, 'd');
         if (!CreateDirectoryW(Extended(folder).c_str(), nullptr)) throw std::runtime_error("cannot create " + folder);
         m_folders.push_back(folder);
         folder += "\\";
+    };
+    const size_t kStep = 100;
+    if (nameLength == 0) {
+        while (length - folder.size() > kStep + 50) addFolder(kStep);
+        m_path = folder + std::string(length - folder.size() - 4, 'f') + ".ini";
+    } else {
+        // The folders' names and their "\\" take what the file's name leaves.
+        for (size_t left = length - nameLength - folder.size(); left > 0; left = length - nameLength - folder.size()) {
+            size_t step = std::min(kStep, left - 1);
+            // A last folder needs a name and its "\\".
+            if (left - step - 1 == 1) --step;
+            if (step == 0) throw std::runtime_error("no folder fits in the length left");
+            addFolder(step);
+        }
+        m_path = folder + std::string(nameLength, 'f');
     }
-    m_path = folder + std::string(length - folder.size() - 4, 'f') + ".ini";
     THandle file(CreateFileW(Extended(m_path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
     DWORD written = 0;
     if (!file || !WriteFile(file.Get(), data.data(), static_cast<DWORD>(data.size()), &written, nullptr) ||

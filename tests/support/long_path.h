@@ -10,12 +10,13 @@ namespace testing_support {
 
 // A file whose full path has exactly `length` characters (at least that of a
 // scratch folder plus five), made with `data` in a scratch folder of its own
-// through the wide functions, which take paths of any length. The file and its
-// folders go when the object does. Throws std::runtime_error when it cannot be
-// made.
+// through the wide functions, which take paths of any length. Its name has
+// nameLength characters ("f" repeated), or when that is 0 between 50 and 150
+// ending in ".ini". The file and its folders go when the object does. Throws
+// std::runtime_error when it cannot be made.
 class LongPathFile {
 public:
-    LongPathFile(size_t length, const std::string& data);
+    LongPathFile(size_t length, const std::string& data, size_t nameLength = 0);
     ~LongPathFile();
     LongPathFile(const LongPathFile&) = delete;
     LongPathFile& operator=(const LongPathFile&) = delete;

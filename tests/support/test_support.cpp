@@ -170,9 +170,19 @@ std::string SwapBytePairs(std::string bytes) {
 std::vector<NamedBytes> MisreadForms(const std::string& text) {
     return {{"UTF-16 LE", ToUtf16Le(text)},
             {"UTF-16 BE", SwapBytePairs(ToUtf16Le(text))},
-            {"UTF-16 BE with a byte-order mark", "\xFE\xFF" + SwapBytePairs(ToUtf16Le(text))},
             {"ANSI with a NUL byte", text + std::string(1, '\0') + "[After]\r\nk=v\r\n"}};
 }
+
+std::string Utf16Form::Encode(const std::string& ansi) const {
+    const std::string le = ToUtf16Le(ansi);
+    return Mark() + (bigEndian ? SwapBytePairs(le) : le);
+}
+
+std::string Utf16Form::Decode(const std::string& bytes) const {
+    return FromUtf16Le(bigEndian ? SwapBytePairs(bytes) : bytes);
+}
+
+std::vector<Utf16Form> Utf16FormsWithMark() { return {{"UTF-16 LE", false}, {"UTF-16 BE", true}}; }
 
 std::vector<EntryTexts> InEachPlace(const std::string& text) {
     return {{"section", text, "k", "v"}, {"key", "S", text, "v"}, {"value", "S", "k", text}};

@@ -72,10 +72,23 @@ struct NamedBytes {
     std::string bytes;
 };
 // The forms of an INI text (ANSI) that the profile functions misread as ANSI
-// text: UTF-16 LE and UTF-16 BE without a byte-order mark, UTF-16 BE with
-// one (Windows takes only LE for UTF-16), and the text with a NUL byte and
-// more lines after it.
+// text: UTF-16 LE and UTF-16 BE without a byte-order mark, and the text with
+// a NUL byte and more lines after it.
 std::vector<NamedBytes> MisreadForms(const std::string& text);
+
+// A form of UTF-16 with its byte-order mark, which the profile functions
+// read and write in that form.
+struct Utf16Form {
+    const char* name;
+    bool bigEndian;
+    // The mark and the ANSI text in this form.
+    std::string Encode(const std::string& ansi) const;
+    std::string Mark() const { return bigEndian ? "\xFE\xFF" : "\xFF\xFE"; }
+    // The ANSI text of the bytes after the mark.
+    std::string Decode(const std::string& bytes) const;
+};
+// UTF-16 LE and UTF-16 BE.
+std::vector<Utf16Form> Utf16FormsWithMark();
 
 // A text in each of the three places of an INI entry, the other two plain:
 // the section name, the key, the value.

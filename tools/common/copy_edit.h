@@ -14,16 +14,17 @@ public:
     CopyEdit& operator=(const CopyEdit&) = delete;
 
     // Makes the copy: a file of a name that no other file has in the target's
-    // folder (the system's temporary-file name, which needs a folder of at
-    // most MAX_PATH - 14 characters), holding the target's bytes and its
-    // attributes less read-only. False when it cannot be made (a folder too
-    // long or not writable, a full disk); what was made of it goes with the
-    // object.
+    // folder, which fits wherever the target fits (CreateFileBeside), made
+    // with the target's access rights (FileSecurity), holding the target's
+    // bytes and its attributes as CarryOverAttributes gives them, so never
+    // read-only. False when it cannot be made (a folder not writable, a full
+    // disk); what was made of it goes with the object.
     bool Begin();
     // The copy's full path, once Begin has made it.
     const std::string& CopyPath() const { return m_copy; }
-    // Renames the copy over the target (ReplaceByCopy). False when that
-    // fails; the target is then as it was.
+    // Puts the copy in the target's place (ReplaceByCopy), which keeps the
+    // target's attributes, creation time and rights. False when that fails;
+    // the target is then as it was.
     bool Commit();
 
 private:

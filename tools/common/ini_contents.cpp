@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ini_text.h"
 #include "profile.h"
 #include "profile_list.h"
 #include "sysutils.h"
@@ -51,10 +52,7 @@ bool WalkIniFile(const std::string& file, const std::function<bool(const std::st
             return GetPrivateProfileSectionA(name.c_str(), buffer, size, file.c_str());
         });
         for (const std::string& entry : entries) {
-            // Split as the enumerators split an entry, at its first "=".
-            const std::string::size_type equals = entry.find('=');
-            const std::string key = entry.substr(0, equals);
-            const std::string value = equals == std::string::npos ? std::string() : entry.substr(equals + 1);
+            const auto [key, value] = SplitIniEntry(entry);
             if (!onEntry(name, key, value)) return false;
         }
     }

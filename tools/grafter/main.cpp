@@ -1,10 +1,12 @@
 // grafter.exe source_file target_file: merges one INI file into another.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "file_check.h"
 #include "ini_contents.h"
 #include "ini_edit.h"
+#include "ini_text.h"
 #include "insert_script.h"
 
 namespace {
@@ -41,11 +43,14 @@ int main(int argc, char* argv[]) {
     // The target afterwards: what it holds now, then the script's entries.
     IniContents expected;
     if (!expected.Read(targetPath)) return CannotOpen(targetName);
-    if (!ExpectScript(sourcePath, expected)) return InsertFailed();
+    std::vector<IniTextSection> sourceText;
+    if (!ReadIniText(sourcePath, sourceText)) return CannotOpen(sourceName);
+    Script script;
+    if (!ReadScript(sourcePath, sourceText, script)) return InsertFailed();
+    ExpectScript(script, expected);
     // The merge goes into a copy, which replaces the target when it holds
     // all that was expected; the target is made writable as it is replaced.
-    const bool merged = EditIniOnCopy(targetPath, "grf", expected, [&sourcePath](const std::string& copy) {
-        return InsertScriptInto(sourcePath, copy);
-    });
+    const bool merged = EditIniOnCopy(targetPath, "grf", expected,
+                                      [&script](const std::string& copy) { return InsertScriptInto(script, copy); });
     return merged ? 0 : InsertFailed();
 }

@@ -26,6 +26,22 @@ std::string NewDriverPath(lumo::IniAccess& ini, const char* folder) {
     return AddQuotes(value);
 }
 
+bool DriverPathInALaterSection(const std::vector<IniTextSection>& text) {
+    const std::string section = ProfileNameForm(kSection);
+    const std::string key = ProfileNameForm(kPathKey);
+    bool first = true;
+    for (const IniTextSection& candidate : text) {
+        if (ProfileNameForm(candidate.name) != section) continue;
+        if (first) {
+            first = false;
+            continue;
+        }
+        for (const std::string& entry : candidate.entries)
+            if (ProfileNameForm(SplitIniEntry(entry).first) == key) return true;
+    }
+    return false;
+}
+
 void SetDriverPath(IniContents& contents, const std::string& driverPath) {
     contents.Set(kSection, kPreinstallKey, kPreinstallValue);
     contents.Set(kSection, kPathKey, driverPath);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ini_contents.h"
+#include "ini_text.h"
 #include "iniaccess.h"
 
 // In the section "Unattended": sets OemPreinstall to "Yes" and appends folder
@@ -15,6 +17,13 @@ bool UpdateDriverPath(lumo::IniAccess& ini, const char* folder);
 // it: the old list read, one further pair of enclosing quotes dropped, folder
 // appended after a ";" (alone when the list is empty), quoted again.
 std::string NewDriverPath(lumo::IniAccess& ini, const char* folder);
+
+// True when a section "Unattended" after the first one of the text
+// (ReadIniText) holds OemPnPDriversPath. The profile functions read and write
+// the first section of the name alone: they would give that one a new list of
+// the folder alone and leave the old list beside it, and which of the two
+// setup reads is its own affair.
+bool DriverPathInALaterSection(const std::vector<IniTextSection>& text);
 
 // Sets in contents the two values that UpdateDriverPath writes, with the list
 // driverPath.

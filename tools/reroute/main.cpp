@@ -2,11 +2,13 @@
 // of an unattended-setup answer file.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver_path.h"
 #include "file_check.h"
 #include "ini_contents.h"
 #include "ini_edit.h"
+#include "ini_text.h"
 #include "iniaccess.h"
 #include "profile.h"
 
@@ -26,13 +28,15 @@ int main(int argc, char* argv[]) {
     const char* folder = argv[2];
     const std::string path = ProfileFilePath(fileName);
     IniContents expected;
-    if (path.empty() || !expected.Read(path)) {
+    std::vector<IniTextSection> text;
+    if (path.empty() || !expected.Read(path) || !ReadIniText(path, text)) {
         std::printf("Can not Open file %s", fileName);
         return 1;
     }
 
     // The new list is known before anything is written; one too long to be
-    // stored whole leaves the file as it is.
+    // stored whole, or one that would not replace the list setup reads,
+    // leaves the file as it is.
     std::string driverPath;
     {
         lumo::IniAccess ini;
@@ -42,12 +46,12 @@ int main(int argc, char* argv[]) {
     SetDriverPath(expected, driverPath);
     // The edit goes into a copy, which replaces the file when it holds all
     // that was expected; the file is made writable as it is replaced.
-    const bool edited =
-        ProfileCanStore(driverPath) && EditIniOnCopy(path, "rrt", expected, [folder](const std::string& copy) {
-            lumo::IniAccess ini;
-            ini.Open(copy.c_str());
-            return UpdateDriverPath(ini, folder);
-        });
+    const bool edited = !DriverPathInALaterSection(text) && ProfileCanStore(driverPath) &&
+                        EditIniOnCopy(path, "rrt", expected, [folder](const std::string& copy) {
+                            lumo::IniAccess ini;
+                            ini.Open(copy.c_str());
+                            return UpdateDriverPath(ini, folder);
+                        });
     if (!edited) {
         std::printf("Can not write file %s", fileName);
         return 1;

@@ -2,15 +2,20 @@
 
 #include <windows.h>
 
+#include "file_security.h"
 #include "handles.h"
 #include "replace_file.h"
 #include "stream_replace.h"
+#include "sysutils.h"
 #include "temp_path.h"
 
 namespace {
 
-// A failed run leaves no partial copy behind.
+// A failed run leaves no partial copy behind. A copy made with the rights of
+// a read-only file may read as read-only itself, where the rights stand for
+// the attribute (Wine).
 SwapResult Fail(SwapResult result, const std::string& temporary) {
+    ClearReadOnly(temporary);
     DeleteFileA(temporary.c_str());
     return result;
 }
@@ -26,9 +31,11 @@ SwapResult SwapInFile(const char* input, const std::string& search, const std::s
     if (!in) return SwapResult::CannotOpenInput;
 
     const std::string temporary = GetTempFilePath(input);
-    // CREATE_NEW: a file of that name may be someone's data.
-    THandle out(
-        CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // CREATE_NEW: a file of that name may be someone's data. The copy gets
+    // the input's rights: no one may read it whom the input keeps out.
+    FileSecurity security(input);
+    THandle out(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, security.Attributes(), CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) return SwapResult::CannotCreateTemporary;
 
     FileSource source(io, in.Get());

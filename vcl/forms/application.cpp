@@ -167,6 +167,8 @@ bool TApplication::ProbeProperty(const TProbeQuery& query, std::string& value) c
         value = m_title;
     } else if (query.name == "Terminated") {
         value = m_terminated ? "True" : "False";
+    } else if (query.name == "BoxTimeout") {
+        value = IntToStr(static_cast<long long>(BoxTimeout()));
     } else if (query.name == "MainForm") {
         value = m_mainForm ? m_mainForm->Name() : "";
     } else if (query.name == "Forms") {

@@ -96,8 +96,8 @@ public:
     void ReleaseLater(TForm* form);
     void SetMainForm(TForm* form) { m_mainForm = form; }
 
-    // Probe: Title, Terminated, MainForm, Forms (one a line), CurrentFolder
-    // (the process's, which the system's file dialogs may move).
+    // Probe: Title, Terminated, BoxTimeout, MainForm, Forms (one a line),
+    // CurrentFolder (the process's, which the system's file dialogs may move).
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;
 
 private:

@@ -1,9 +1,13 @@
 // The unattended mode ("-recover") has nobody to answer a box: each box that
 // a failure shows closes by itself, and the program then ends with a non-zero
-// exit code. The normal mode keeps its boxes until they are answered.
+// exit code; the exit code of a run without a box tells whether every ticked
+// item was completed. The normal mode keeps its boxes until they are answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <ostream>
+#include <vector>
 
 #include "dorvane_fixture.h"
 #include "formzk_model.h"
@@ -32,6 +36,121 @@ protected:
 
 std::string LogPath() { return TFormZKModel::WindowsFilePath("Kocd_log.ini"); }
 
+class UnattendedEnding;
+
+// A run to its end, and the exit code that tells the script which started it
+// how the run went.
+struct EndingCase {
+    const char* name;
+    // Makes the items, their setups and, for a resume, the run log.
+    void (*arrange)(UnattendedEnding& test);
+    const char* arguments;
+    unsigned long exitCode;
+    // The items whose setup the run starts.
+    std::vector<int> started;
+    // The run asks for a restart, registered to go on after the next logon.
+    bool restarts = false;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+class UnattendedEnding : public Unattended, public ::testing::WithParamInterface<EndingCase> {
+public:
+    using Unattended::cat;
+    using Unattended::Installed;
+    using Unattended::Item;
+    // Item n, with a setup that installs it.
+    void Installable(int n, std::map<std::string, std::string> keys = {}) {
+        Item(n, "2.0", std::move(keys));
+        setups.emplace(n, Setup(n, Installs(n)));
+    }
+    // The run log of a run that stopped for a restart: the catalogue with the
+    // run state of its items ("Done" by number) and the CD root.
+    void RunLog(const std::map<int, const char*>& done) {
+        for (const auto& [n, state] : done) {
+            const std::string prefix = "(" + std::to_string(n) + ")";
+            cat.Set(prefix + "Selected", "1").Set(prefix + "Done", state);
+        }
+        cat.Set("InitialDir", cd.Root());
+        cat.Write("Kocd_log.ini");
+    }
+
+    std::map<int, StandInSetup> setups;
+};
+
+}  // namespace
+
+TEST_P(UnattendedEnding, EndsWithTheCodeOfHowTheRunWent) {
+    GetParam().arrange(*this);
+    auto dorvane = Start(GetParam().arguments);
+    unsigned long exitCode = 99;
+    ASSERT_TRUE(dorvane->Ended(60000, exitCode));
+    EXPECT_EQ(exitCode, GetParam().exitCode);
+    for (const auto& [n, setup] : setups) {
+        const bool started = std::count(GetParam().started.begin(), GetParam().started.end(), n) > 0;
+        EXPECT_EQ(setup.Starts().size(), started ? 1u : 0u) << "item " << n;
+    }
+    EXPECT_EQ(PathExists(rebootLog), GetParam().restarts);
+    EXPECT_EQ(RunOnceValue() != "<none>", GetParam().restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnattendedEnding,
+    ::testing::Values(
+        // Item 3, up to date, is not ticked.
+        EndingCase{"every_ticked_item_completed",
+                   [](UnattendedEnding& t) {
+                       t.Installable(1);
+                       t.Installable(2);
+                       t.Installable(3);
+                       t.Installed(3, "2.0");
+                   },
+                   "00 -recover", 0, {1, 2}},
+        EndingCase{"nothing_to_do",
+                   [](UnattendedEnding& t) {
+                       t.Installable(1);
+                       t.Installed(1, "2.0");
+                   },
+                   "00 -recover", 0, {}},
+        EndingCase{"a_missing_setup",
+                   [](UnattendedEnding& t) {
+                       t.Item(1);  // no folder, no setup
+                       t.Installable(2);
+                   },
+                   "00 -recover", 2, {2}},
+        // Item 1 needs item 2, which comes after it: item 1 is refused.
+        EndingCase{"a_prerequisite_not_installed",
+                   [](UnattendedEnding& t) {
+                       t.Installable(1, {{"Dependency", "0x30"}});
+                       t.Installable(2, {{"Dependency", "0x3F"}});
+                   },
+                   "00 -recover", 2, {2}},
+        EndingCase{"a_resume_that_completes",
+                   [](UnattendedEnding& t) {
+                       t.Installable(1);
+                       t.Installable(2);
+                       t.RunLog({{1, "1"}, {2, "0"}});
+                   },
+                   "10 -recover", 0, {2}},
+        EndingCase{"a_resume_after_an_item_failed_before_the_restart",
+                   [](UnattendedEnding& t) {
+                       t.Installable(1);
+                       t.Installable(2);
+                       t.RunLog({{1, "2"}, {2, "0"}});
+                   },
+                   "10 -recover", 2, {2}},
+        // The resume keeps the restarts the run was started with.
+        EndingCase{"a_resume_that_restarts_for_an_item",
+                   [](UnattendedEnding& t) {
+                       t.Installable(1, {{"InstallReboot", "1"}});
+                       t.Installable(2);
+                       t.RunLog({{1, "0"}, {2, "0"}});
+                   },
+                   "10 -recover", 3, {1}, true}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
 class EachUnattendedFailure;
 
 struct UnattendedCase {
@@ -47,11 +166,14 @@ void PrintTo(const UnattendedCase& c, std::ostream* os) { *os << c.name; }
 
 class EachUnattendedFailure : public Unattended, public ::testing::WithParamInterface<UnattendedCase> {
 public:
+    using Unattended::cat;
+    using Unattended::cd;
     using Unattended::folder;
     using Unattended::InstalledBeyondTheLog;
     using Unattended::Installs;
     using Unattended::Item;
     using Unattended::Setup;
+    using Unattended::Start;
     using Unattended::StartWithSpan;
 };
 
@@ -94,7 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                            return t.StartWithSpan("00 -recover");
                        },
                        true,
-                       [](const EachUnattendedFailure&) { return std::string("Dependency check error on item 0"); }}),
+                       [](const EachUnattendedFailure&) { return std::string("Dependency check error on item 0"); }},
+        // The run stops where the restart it needs cannot be had.
+        UnattendedCase{"a_restart_that_fails_in_a_resume",
+                       [](EachUnattendedFailure& t) {
+                           t.Item(1, "2.0", {{"InstallReboot", "1"}});
+                           t.Setup(1, t.Installs(1));
+                           t.cat.Set("(1)Selected", "1").Set("InitialDir", t.cd.Root());
+                           t.cat.Write("Kocd_log.ini");
+                           return t.Start("10 -recover", {{"DORVANE_TEST_UNATTENDED_BOX_MS", kBoxSpanMs},
+                                                          {"DORVANE_TEST_REBOOT_ANSWER", "0"}});
+                       },
+                       false,
+                       [](const EachUnattendedFailure&) {
+                           return std::string(
+                               "The system could not be restarted. Please restart it to complete the installation.");
+                       }}),
     [](const ::testing::TestParamInfo<UnattendedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {
@@ -111,4 +248,16 @@ TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {
     dorvane->Answer("imgOK");
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));
     EXPECT_FALSE(dorvane->Ended(0));
+}
+
+// Every other test here shortens the span with the seam; this one reads the
+// span the program keeps without it, while a box shows, and answers the box.
+TEST_F(Unattended, WithoutTheSeamABoxWaitsAMinute) {
+    Dorvane dorvane(*folder, "00 -recover");  // no catalogue
+    EXPECT_EQ(dorvane.WaitForDialog("msgDialog", 30000), "Please run Zoradid.exe first!!");
+    EXPECT_EQ(dorvane.Get("Application.BoxTimeout"), "60000");
+    dorvane.Click("msgDialog", "imgOK");  // the program ends at the answer
+    unsigned long exitCode = 0;
+    ASSERT_TRUE(dorvane.Ended(30000, exitCode));
+    EXPECT_EQ(exitCode, 1u);
 }

@@ -223,16 +223,210 @@ TEST_F(GrafterRun, SectionKeyOrValueTooLongToStoreWholeIsRefusedBeforeAnythingIs
     }
 }
 
-// The profile functions give the entries of the first section of a name, so
-// those of a later section of that name would never reach the target: such a
-// source is refused, and the target stays as it was.
-TEST_F(GrafterRun, SourceWithASectionNameTwiceIsRefused) {
-    const std::string targetText = "[T]\r\nt=1\r\n";
-    for (const char* second : {"S", "s"}) {
-        SCOPED_TRACE(second);
-        WriteFileBytes(source, std::string("[S]\r\na=1\r\n[Other]\r\no=1\r\n[") + second + "]\r\nb=2\r\n");
+namespace {
+
+struct SectionLinesCase {
+    const char* section;
+    std::vector<std::string> lines;
+};
+
+struct RepeatCase {
+    const char* name;
+    const char* source;
+    const char* target;
+    std::vector<SectionLinesCase> expected;  // every section of the target afterwards, in order
+};
+
+}  // namespace
+
+// A section name that stands twice or more in the source, without regard to
+// ASCII case or the blanks in its header: the entries of every occurrence
+// reach the target in file order, so that a key set twice ends with its later
+// value.
+TEST_F(GrafterRun, EveryOccurrenceOfARepeatedSectionIsMergedInFileOrder) {
+    const RepeatCase cases[] = {
+        {"SecondOccurrenceInAnotherCase",
+         "[A]\r\nnew1=1\r\n[C]\r\nc=3\r\n[a]\r\nnew2=2\r\n",
+         "[A]\r\nx=1\r\n[B]\r\nb=1\r\n",
+         {{"A", {"x=1", "new1=1", "new2=2"}}, {"B", {"b=1"}}, {"C", {"c=3"}}}},
+        {"TheLaterValueOfAKeyWins",
+         "[S]\r\nk=first\r\nj=1\r\n[T]\r\nt=1\r\n[S]\r\nk=second\r\n[s]\r\nk=third\r\n",
+         "[S]\r\nk=old\r\n",
+         {{"S", {"k=third", "j=1"}}, {"T", {"t=1"}}}},
+        {"FirstOccurrenceEmpty", "[S]\r\n[S]\r\nk=1\r\n", "[T]\r\nt=1\r\n", {{"T", {"t=1"}}, {"S", {"k=1"}}}},
+        {"BlanksInTheRepeatedHeader",
+         "[S]\r\na=1\r\n[ s\t] comment\r\nb=2\r\n",
+         "[S]\r\nold=1\r\n",
+         {{"S", {"old=1", "a=1", "b=2"}}}},
+    };
+    for (const RepeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(source, c.source);
+        WriteFileBytes(target, c.target);
+        RunResult r = Grafter(Files());
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        std::vector<std::string> names;
+        for (const SectionLinesCase& section : c.expected) {
+            names.push_back(section.section);
+            EXPECT_EQ(SectionLines(target, section.section), section.lines) << section.section;
+        }
+        EXPECT_EQ(SectionNames(target), names);
+        EXPECT_THAT(FolderEntries(dir.Path()), UnorderedElementsAre("source.ini", "target.ini"));
+    }
+}
+
+// Names that differ only in a letter beyond ASCII are one section on Windows
+// and two under Wine: either way each section's own entries arrive, none in
+// place of another's.
+TEST_F(GrafterRun, NamesThatOnlyWindowsMatchesKeepTheirOwnEntries) {
+    WriteFileBytes(source, "[\xC9T\xC9]\r\na=1\r\n[Other]\r\no=1\r\n[\xE9t\xE9]\r\nb=2\r\n");
+    WriteFileBytes(target, "[X]\r\nx=1\r\n");
+    RunResult r = Grafter(Files());
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+    EXPECT_EQ(ProfileValue(target, "\xC9T\xC9", "a", 1), "1");
+    EXPECT_EQ(ProfileValue(target, "\xE9t\xE9", "b", 1), "2");
+    EXPECT_EQ(ProfileValue(target, "Other", "o", 1), "1");
+}
+
+namespace {
+
+// An ANSI text (the system code page) in UTF-8.
+std::string ToUtf8(const std::string& ansi) {
+    const std::wstring wide = AnsiToWide(ansi);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], n, nullptr, nullptr);
+    return utf8;
+}
+
+struct LinesCase {
+    const char* name;
+    const char* header;  // of the section, the same in both places
+    const char* lines;
+};
+
+const LinesCase kLineCases[] = {
+    {"BlanksAtTheEndsAndAroundTheEqualsSign", "[s]", "\t k \t=\t v w \t\r\n\x0B\x0Cx\x1A=\x1Ay\x1A\r\n"},
+    {"OtherCharactersAreNoBlanks", "[s]", "\xA0k\xA0=\xA0v\xA0\r\n\x01j\x01=\x01w\x01\r\n"},
+    {"LinesEndAtACarriageReturnOrALineFeed", "[s]", "a=1\rb=2\nc=3\n\rd=4\r\r\n\r\n \t \r\ne=5"},
+    {"LinesWithoutAnEqualsSign", "[s]", "flag\r\n  spaced flag  \r\n[no header\r\n"},
+    {"CommentsAndLinesThatAreNone", "[s]", ";c=1\r\n  ;d=2\r\n# hash=1\r\nk=;v\r\n"},
+    {"QuotesAndFurtherEqualsSignsStay", "[s]", "q=\"quoted\"\r\ns='single'\r\ne=b=c\r\n"},
+    {"EmptyKeys", "[s]", "=1\r\n=2\r\nk=3\r\n=4\r\n = 5\r\n"},
+    {"AKeyTwice", "[s]", "k=1\r\nj=2\r\nK=3\r\n"},
+    {"AHeaderWithBlanksAndText", "  [\ts ]  text", "k=1\r\n"},
+    {"AHeaderNameRunsToTheLastBracket", "[s]", "k=1\r\n[x] y ]\r\nz=1\r\n"},
+    {"LettersOfTheCodePage", "[s]", "caf\xE9=cr\xE8me \x80\r\n"},
+};
+
+}  // namespace
+
+// The entries of a section that repeats are read from the source's text by
+// the rules of the profile functions: whatever the lines hold, they reach the
+// target exactly as they do from a source without the repeat, which the
+// profile functions read, in each encoding they read. Where the text is read
+// otherwise in a section that the profile functions read too, the merge
+// would be refused.
+TEST_F(GrafterRun, ARepeatedSectionIsReadAsTheProfileFunctionsReadTheFirst) {
+    const struct {
+        const char* name;
+        std::string (*encode)(const std::string&);
+    } encodings[] = {
+        {"ANSI", [](const std::string& text) { return text; }},
+        {"UTF-8", [](const std::string& text) { return "\xEF\xBB\xBF" + ToUtf8(text); }},
+        {"UTF-16 LE", [](const std::string& text) { return "\xFF\xFE" + ToUtf16Le(text); }},
+        {"UTF-16 BE", [](const std::string& text) { return "\xFE\xFF" + SwapBytePairs(ToUtf16Le(text)); }},
+    };
+    std::string allLines;
+    for (const LinesCase& c : kLineCases) allLines += std::string(c.lines) + "\r\n";
+    for (const auto& encoding : encodings) {
+        std::vector<LinesCase> cases(std::begin(kLineCases), std::end(kLineCases));
+        // In the other encodings all lines at once.
+        if (std::string(encoding.name) != "ANSI") cases = {{"AllLines", "[s]", allLines.c_str()}};
+        for (const LinesCase& c : cases) {
+            const std::string targetText = "[S]\r\nold=1\r\n";
+            // The same entries written in the same order: without a repeat,
+            // with the lines in a repeat, and with the lines in the first
+            // section of the name and an empty repeat.
+            const std::string withoutRepeat =
+                "[T]\r\nt=1\r\n" + std::string(c.header) + "\r\nfirst=1\r\nsecond=2\r\n" + c.lines + "\r\n";
+            const std::string sources[] = {
+                "[S]\r\nfirst=1\r\n[T]\r\nt=1\r\n" + std::string(c.header) + "\r\nsecond=2\r\n" + c.lines + "\r\n",
+                withoutRepeat + "[S]\r\n",
+            };
+            SCOPED_TRACE(std::string(encoding.name) + ": " + c.name);
+            WriteFileBytes(source, encoding.encode(withoutRepeat));
+            WriteFileBytes(target, targetText);
+            RunResult r = Grafter(Files());
+            ASSERT_EQ(r.exitCode, 0u) << r.output;
+            const std::string merged = ReadFileBytes(target);
+            ASSERT_NE(merged.find("second=2\r\n"), std::string::npos) << merged;
+            for (const std::string& sourceText : sources) {
+                SCOPED_TRACE(sourceText);
+                WriteFileBytes(source, encoding.encode(sourceText));
+                WriteFileBytes(target, targetText);
+                r = Grafter(Files());
+                EXPECT_EQ(r.exitCode, 0u) << r.output;
+                EXPECT_TRUE(SameBytes(ReadFileBytes(target), merged));
+            }
+        }
+    }
+}
+
+// Entries without a section name, before the first header or under a header
+// with an empty name, have nowhere to go: the profile functions of Windows
+// take no empty section name, and under Wine they write one only at the
+// beginning of the file, never under a header. Such a source is refused
+// before anything is written; comments and an empty header without entries
+// are no entries.
+TEST_F(GrafterRun, EntriesWithoutASectionNameAreRefusedBeforeAnythingIsWritten) {
+    const struct {
+        const char* name;
+        const char* source;
+        bool refused;
+    } cases[] = {
+        {"KeyBeforeTheFirstHeader", "k=1\r\n[S]\r\na=1\r\n", true},
+        {"LineWithoutEqualsSignBeforeTheFirstHeader", "flag\r\n[S]\r\na=1\r\n", true},
+        {"EntriesAndNoHeader", "k=1\r\n", true},
+        {"EmptyHeaderFirst", "[]\r\nk=1\r\n[S]\r\na=1\r\n", true},
+        {"EmptyHeaderLater", "[S]\r\na=1\r\n[]\r\nk=1\r\n", true},
+        {"HeaderOfBlanks", "[S]\r\na=1\r\n[ \t]\r\nk=1\r\n", true},
+        {"CommentsAndBlankLinesBeforeTheFirstHeader", "; about\r\n\r\n  ;more=1\r\n[S]\r\na=1\r\n", false},
+        {"EmptyHeaderWithoutEntries", "[S]\r\na=1\r\n[]\r\n; none\r\n[T]\r\nt=1\r\n", false},
+    };
+    const std::string targetText = "[S]\r\nold=1\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(source, c.source);
         WriteFileBytes(target, targetText);
-        ExpectFailed(Grafter(Files()), "Insert script error!!", targetText);
+        RunResult r = Grafter(Files());
+        if (c.refused) {
+            ExpectFailed(r, "Insert script error!!", targetText);
+        } else {
+            EXPECT_EQ(r.exitCode, 0u) << r.output;
+            EXPECT_THAT(SectionLines(target, "S"), ElementsAre("old=1", "a=1"));
+        }
+    }
+}
+
+// A target that names a section twice: the profile functions write into the
+// first section of the name and read it back for each, and the later one
+// keeps what it holds. The merge is done and checked so, also from a source
+// that repeats the name itself.
+TEST_F(GrafterRun, AMergeIntoATargetThatNamesTheSectionTwiceGoesIntoTheFirst) {
+    const std::string targetText = "[A]\r\nx=1\r\n[B]\r\nb=1\r\n[a]\r\ny=2\r\n";
+    for (const char* sourceText : {"[A]\r\nk=new\r\nx=10\r\n", "[A]\r\nk=new\r\n[B]\r\nb=2\r\n[a]\r\nx=10\r\n"}) {
+        SCOPED_TRACE(sourceText);
+        WriteFileBytes(source, sourceText);
+        WriteFileBytes(target, targetText);
+        RunResult r = Grafter(Files());
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        EXPECT_THAT(SectionLines(target, "A"), ElementsAre("x=10", "k=new"));
+        const std::string after = ReadFileBytes(target);
+        const std::string kept = "\r\n[a]\r\ny=2\r\n";
+        EXPECT_TRUE(after.size() > kept.size() && after.compare(after.size() - kept.size(), kept.size(), kept) == 0)
+            << after;
     }
 }
 
@@ -308,26 +502,27 @@ TEST_F(GrafterRun, AFileWithNulBytesAndNoByteOrderMarkIsRefusedUntouched) {
     }
 }
 
-// A UTF-16 LE file with its byte-order mark is read as a source and written
-// as a target correctly, 8-bit text included, and a target stays UTF-16 LE
-// with the mark.
+// A UTF-16 file with its byte-order mark, LE or BE, is read as a source and
+// written as a target correctly, 8-bit text included, and a target stays in
+// its form with the mark.
 TEST_F(GrafterRun, Utf16FilesWithByteOrderMarkAreMergedAndStayUtf16) {
     const std::string sourceText = "[S]\r\nk=caf\xE9\r\nn=1\r\n";
     const std::string targetText = "[T]\r\nt=cr\xE8me\r\n[S]\r\nk=old\r\n";
-    for (bool utf16Source : {true, false}) {
-        SCOPED_TRACE(utf16Source ? "UTF-16 source" : "UTF-16 target");
-        WriteFileBytes(source, utf16Source ? "\xFF\xFE" + ToUtf16Le(sourceText) : sourceText);
-        WriteFileBytes(target, utf16Source ? targetText : "\xFF\xFE" + ToUtf16Le(targetText));
-        RunResult r = Grafter(Files());
-        EXPECT_EQ(r.exitCode, 0u) << r.output;
-        EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=caf\xE9", "n=1"));
-        EXPECT_THAT(SectionLines(target, "T"), ElementsAre("t=cr\xE8me"));
-        const std::string after = ReadFileBytes(target);
-        if (!utf16Source) {
-            ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
-            const std::string decoded = FromUtf16Le(after.substr(2));
-            EXPECT_EQ(ToUtf16Le(decoded), after.substr(2)) << "not UTF-16 throughout";
-            EXPECT_NE(decoded.find("k=caf\xE9\r\n"), std::string::npos) << decoded;
+    for (const Utf16Form& form : Utf16FormsWithMark()) {
+        for (bool utf16Source : {true, false}) {
+            SCOPED_TRACE(std::string(form.name) + (utf16Source ? " source" : " target"));
+            WriteFileBytes(source, utf16Source ? form.Encode(sourceText) : sourceText);
+            WriteFileBytes(target, utf16Source ? targetText : form.Encode(targetText));
+            RunResult r = Grafter(Files());
+            EXPECT_EQ(r.exitCode, 0u) << r.output;
+            EXPECT_THAT(SectionLines(target, "S"), ElementsAre("k=caf\xE9", "n=1"));
+            EXPECT_THAT(SectionLines(target, "T"), ElementsAre("t=cr\xE8me"));
+            const std::string after = ReadFileBytes(target);
+            if (!utf16Source) {
+                const std::string decoded = form.Decode(after.substr(2));
+                EXPECT_EQ(form.Encode(decoded), after) << "not " << form.name << " throughout, with its mark";
+                EXPECT_NE(decoded.find("k=caf\xE9\r\n"), std::string::npos) << decoded;
+            }
         }
     }
 }

@@ -33,6 +33,15 @@ std::string RawValue(const std::string& text, const std::string& key) {
     return kAbsent;
 }
 
+// A failed run on dir's answer file u.txt: its message, the failure exit,
+// the file as it was and no copy left beside it.
+void ExpectLeftAsItWas(const RunResult& r, const std::string& message, const TempDir& dir, const std::string& bytes) {
+    EXPECT_EQ(r.exitCode, 1u);
+    EXPECT_EQ(r.output, message + " " + dir / "u.txt");
+    EXPECT_EQ(ReadFileBytes(dir / "u.txt"), bytes);
+    EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
+}
+
 struct PathCase {
     const char* name;
     const char* oldLine;  // the file's line of OemPnPDriversPath, or nullptr
@@ -148,6 +157,58 @@ TEST(Reroute, FailedWriteIsReported) {
     EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
 }
 
+// The profile functions read and write the first section "Unattended" alone:
+// with the list in a later one, the edit would give the first a list of the
+// new folder alone and leave the old list beside it. Such a file is left as
+// it was, byte for byte.
+TEST(Reroute, AListInALaterUnattendedSectionLeavesTheFileAsItWas) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"ListInTheSecondOnly",
+         "[Unattended]\r\nOemPreinstall=No\r\n[Other]\r\nk=v\r\n[Unattended]\r\nOemPnPDriversPath=\"A;B\"\r\n"},
+        {"ListInBoth", "[Unattended]\r\nOemPnPDriversPath=\"X\"\r\n[Unattended]\r\nOemPnPDriversPath=\"A;B\"\r\n"},
+        {"AnotherCaseAndBlanks", "[Unattended]\r\nk=v\r\n[ unattended ]\r\n  oempnpdriverspath = \"A;B\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFileBytes(dir / "u.txt", c.text);
+        ExpectLeftAsItWas(Reroute(Quote(dir / "u.txt") + " C"), "Can not write file", dir, c.text);
+    }
+}
+
+// A later section "Unattended" without the list keeps what it holds, and the
+// edit is made and checked in the first one, where the profile functions
+// read the two keys back.
+TEST(Reroute, AFileThatNamesUnattendedTwiceIsEditedInTheFirst) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* written;  // the list afterwards
+    } cases[] = {
+        {"ListInTheFirst", "[Unattended]\r\nOemPnPDriversPath=\"A;B\"\r\n[Other]\r\nk=v\r\n", "\"A;B;C:\\D\""},
+        {"NoList", "[Unattended]\r\nOemPreinstall=No\r\n[Other]\r\nk=v\r\n", "\"C:\\D\""},
+    };
+    const std::string later = "[UNATTENDED]\r\nOemPreinstall=No\r\nX=1\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFileBytes(dir / "u.txt", c.text + later);
+        RunResult r = Reroute(Quote(dir / "u.txt") + " C:\\D");
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        const std::string after = ReadFileBytes(dir / "u.txt");
+        // The first line of each key stands in the first section.
+        EXPECT_EQ(RawValue(after, "OemPnPDriversPath"), c.written);
+        EXPECT_EQ(RawValue(after, "OemPreinstall"), "Yes");
+        EXPECT_EQ(RawValue(after, "k"), "v");
+        ASSERT_GT(after.size(), later.size());
+        EXPECT_EQ(after.substr(after.size() - later.size()), later) << after;
+        EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
+    }
+}
+
 // A new list longer than the profile functions store whole leaves the file
 // as it was, byte for byte; one of the longest length they store arrives
 // whole.
@@ -215,27 +276,26 @@ TEST(Reroute, AFileWithNulBytesAndNoByteOrderMarkIsRefusedUntouched) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         WriteFileBytes(dir / "u.txt", c.bytes);
-        RunResult r = Reroute(Quote(dir / "u.txt") + " C");
-        EXPECT_EQ(r.exitCode, 1u);
-        EXPECT_EQ(r.output, "Can not Open file " + dir / "u.txt");
-        EXPECT_EQ(ReadFileBytes(dir / "u.txt"), c.bytes);
-        EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("u.txt"));
+        ExpectLeftAsItWas(Reroute(Quote(dir / "u.txt") + " C"), "Can not Open file", dir, c.bytes);
     }
 }
 
-// A UTF-16 LE file with its byte-order mark is read and written correctly and
-// stays UTF-16 LE with the mark, the other keys and their 8-bit text with it.
+// A UTF-16 file with its byte-order mark, LE or BE, is read and written
+// correctly and stays in its form with the mark, the other keys and their
+// 8-bit text with it.
 TEST(Reroute, AUtf16FileWithByteOrderMarkIsEditedAndStaysUtf16) {
-    TempDir dir;
     const std::string text = "[Unattended]\r\nOemPnPDriversPath=\"A\"\r\n[Other]\r\nk=caf\xE9\r\n";
-    WriteFileBytes(dir / "u.txt", "\xFF\xFE" + ToUtf16Le(text));
-    RunResult r = Reroute(Quote(dir / "u.txt") + " C:\\Dr\xE9");
-    EXPECT_EQ(r.exitCode, 0u) << r.output;
-    const std::string after = ReadFileBytes(dir / "u.txt");
-    ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
-    const std::string decoded = FromUtf16Le(after.substr(2));
-    EXPECT_EQ(ToUtf16Le(decoded), after.substr(2)) << "not UTF-16 throughout";
-    EXPECT_EQ(RawValue(decoded, "OemPnPDriversPath"), "\"A;C:\\Dr\xE9\"");
-    EXPECT_EQ(RawValue(decoded, "OemPreinstall"), "Yes");
-    EXPECT_EQ(RawValue(decoded, "k"), "caf\xE9");
+    for (const Utf16Form& form : Utf16FormsWithMark()) {
+        SCOPED_TRACE(form.name);
+        TempDir dir;
+        WriteFileBytes(dir / "u.txt", form.Encode(text));
+        RunResult r = Reroute(Quote(dir / "u.txt") + " C:\\Dr\xE9");
+        EXPECT_EQ(r.exitCode, 0u) << r.output;
+        const std::string after = ReadFileBytes(dir / "u.txt");
+        const std::string decoded = form.Decode(after.substr(2));
+        EXPECT_EQ(form.Encode(decoded), after) << "not " << form.name << " throughout, with its mark";
+        EXPECT_EQ(RawValue(decoded, "OemPnPDriversPath"), "\"A;C:\\Dr\xE9\"");
+        EXPECT_EQ(RawValue(decoded, "OemPreinstall"), "Yes");
+        EXPECT_EQ(RawValue(decoded, "k"), "caf\xE9");
+    }
 }

@@ -15,6 +15,7 @@ TEST(Probe, AnswersPropertiesOfFormsComponentsAndTheApplication) {
     form.lblText->SetCaption("two\nlines");
     form.imgFront->SetVisible(false);
     form.imgBack->Picture().Assign(form.imgFront->Picture());
+    Application->SetBoxTimeout(2500);
     struct Case {
         const char* query;
         std::string value;
@@ -35,11 +36,13 @@ TEST(Probe, AnswersPropertiesOfFormsComponentsAndTheApplication) {
         {"SampleForm.lblText.Class", "TLabel"},
         {"SampleForm.Handle", IntToStr(static_cast<long long>(reinterpret_cast<INT_PTR>(form.Handle())))},
         {"Application.Forms", "SampleForm"},
+        {"Application.BoxTimeout", "2500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(ProbeValue(c.query), c.value);
     }
+    Application->SetBoxTimeout(0);
     char folder[MAX_PATH] = "";
     GetCurrentDirectoryA(sizeof folder, folder);
     EXPECT_EQ(ProbeValue("Application.CurrentFolder"), folder);
