@@ -7,7 +7,7 @@
 
 #include "catalogue_sections.h"
 #include "formzk_model.h"
-#include "ini_text.h"
+#include "ini_text_edit.h"
 #include "sysutils.h"
 #include "whole_file.h"
 

@@ -1,4 +1,4 @@
-#include "ini_text.h"
+#include "ini_text_edit.h"
 
 #include <windows.h>
 
