@@ -103,7 +103,7 @@ void WindowsDirFiles::RemoveAll() const {
     }
 }
 
-std::vector<std::string> CopiesBesideTheLog() {
+std::vector<std::string> RunLogCopies() {
     std::vector<std::string> names;
     for (const char* pattern : {"kcd*.tmp", "bak*.tmp"}) {
         WIN32_FIND_DATAA entry;

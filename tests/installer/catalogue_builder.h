@@ -67,6 +67,12 @@ private:
     std::string m_path = m_dir / "log.ini";
 };
 
+// The names of the files that a write of the run log made beside it and left
+// in the Windows directory: its copy ("kcd*.tmp") and the name kept for its
+// old content while the copy takes its place ("bak*.tmp"). Empty after every
+// write, done or failed.
+std::vector<std::string> RunLogCopies();
+
 // The catalogue and the run log of the Windows directory are removed when this
 // is made and again when it goes, so that no test sees another's files.
 class WindowsDirFiles {
@@ -80,11 +86,6 @@ private:
     void RemoveAll() const;
     std::vector<std::string> m_names;
 };
-
-// What a write of the run log may have left in the Windows directory: its
-// copy ("kcd...tmp") and the name kept for its old content while the copy
-// takes its place ("bak...tmp"). Empty after every write, done or failed.
-std::vector<std::string> CopiesBesideTheLog();
 
 // A support CD in a scratch folder: "ver.tag" in its root, a "Bin\" folder,
 // and an item folder with a setup program for each path given.

@@ -9,11 +9,11 @@
 #include "sysutils.h"
 
 using testing_support::CatalogueBuilder;
-using testing_support::CopiesBesideTheLog;
 using testing_support::IniTextForms;
 using testing_support::NamedBytes;
 using testing_support::ProfileWrittenLog;
 using testing_support::ReadFileBytes;
+using testing_support::RunLogCopies;
 using testing_support::SameBytes;
 using testing_support::TestSupportCd;
 using testing_support::WindowsDirFiles;
@@ -180,7 +180,7 @@ TEST_F(RunLog, ALogThatCannotBeWrittenWholeIsLeftAsItWas) {
         EXPECT_FALSE(model.WriteLogIni());
         held.Close();
         EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), before));
-        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        EXPECT_EQ(RunLogCopies(), Lines{});
         FakeModel resumed;
         EXPECT_TRUE(resumed.ReadSetupItems("Kocd_log.ini"));
         EXPECT_EQ(resumed.itemCount, 3);

@@ -101,7 +101,7 @@ TEST_F(SmallWindowsDir, GoWritesTheRunLogWholeOrInstallsNothing) {
             EXPECT_EQ(one.Starts(), Lines{});
             EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), before));
         }
-        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        EXPECT_EQ(RunLogCopies(), Lines{});
         dorvane.reset();
         RemoveSmallDiskFiller();
     }
@@ -133,7 +133,7 @@ TEST_F(SmallWindowsDir, TheStartMakesTheRunLogWholeOrEnds) {
             EXPECT_TRUE(dorvane->Ended(15000));
             EXPECT_TRUE(SameBytes(ReadFileBytes(LogPath()), earlier));
         }
-        EXPECT_EQ(CopiesBesideTheLog(), Lines{});
+        EXPECT_EQ(RunLogCopies(), Lines{});
         dorvane.reset();
         RemoveSmallDiskFiller();
     }
