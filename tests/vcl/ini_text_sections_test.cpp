@@ -73,7 +73,9 @@ TEST(ReadIniText, ReadsTheSectionsTheProfileFunctionsRead) {
                 const std::string& name = sections[i].name;
                 bool first = !name.empty();
                 for (size_t j = 0; j < i && first; ++j) first = !SameText(sections[j].name, name);
-                if (first) EXPECT_EQ(sections[i].entries, SectionEntries(path, name)) << "[" << name << "]";
+                if (first) {
+                    EXPECT_EQ(sections[i].entries, SectionEntries(path, name)) << "[" << name << "]";
+                }
             }
         }
     }

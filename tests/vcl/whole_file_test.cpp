@@ -110,7 +110,9 @@ TEST(WriteFileReplacing, WritesAFileInAnyFolderWhereItFits) {
         for (bool exists : {true, false}) {
             SCOPED_TRACE("a name of " + std::to_string(nameLength) + (exists ? ", replaced" : ", made"));
             LongPathFile file(259, "old", nameLength);
-            if (!exists) ASSERT_TRUE(DeleteFileA(file.Path().c_str()));
+            if (!exists) {
+                ASSERT_TRUE(DeleteFileA(file.Path().c_str()));
+            }
             EXPECT_EQ(WriteFileReplacing(file.Path(), "new", "tst"), 0u);
             EXPECT_EQ(file.Read(), "new");
             EXPECT_THAT(file.FolderEntries(), ElementsAre(ExtractFileName(file.Path())));
