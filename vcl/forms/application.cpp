@@ -171,6 +171,8 @@ bool TApplication::ProbeProperty(const TProbeQuery& query, std::string& value) c
         value = m_mainForm ? m_mainForm->Name() : "";
     } else if (query.name == "Forms") {
         for (TForm* form : m_forms) value += (value.empty() ? "" : "\n") + form->Name();
+    } else if (query.name == "BoxTimeout") {
+        value = IntToStr(static_cast<long long>(m_boxTimeout));
     } else if (query.name == "CurrentFolder") {
         char folder[MAX_PATH] = "";
         DWORD n = GetCurrentDirectoryA(sizeof folder, folder);

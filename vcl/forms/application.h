@@ -97,7 +97,7 @@ public:
     void SetMainForm(TForm* form) { m_mainForm = form; }
 
     // Probe: Title, Terminated, MainForm, Forms (one a line), CurrentFolder
-    // (the process's, which the system's file dialogs may move).
+    // (the process's, which the system's file dialogs may move), BoxTimeout.
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;
 
 private:

@@ -35,11 +35,15 @@ TEST(Probe, AnswersPropertiesOfFormsComponentsAndTheApplication) {
         {"SampleForm.lblText.Class", "TLabel"},
         {"SampleForm.Handle", IntToStr(static_cast<long long>(reinterpret_cast<INT_PTR>(form.Handle())))},
         {"Application.Forms", "SampleForm"},
+        {"Application.BoxTimeout", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(ProbeValue(c.query), c.value);
     }
+    Application->SetBoxTimeout(60000);
+    EXPECT_EQ(ProbeValue("Application.BoxTimeout"), "60000");
+    Application->SetBoxTimeout(0);
     char folder[MAX_PATH] = "";
     GetCurrentDirectoryA(sizeof folder, folder);
     EXPECT_EQ(ProbeValue("Application.CurrentFolder"), folder);
