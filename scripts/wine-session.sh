@@ -62,6 +62,24 @@ wine_session_begin() {
   # Start Wine's own services now, with their output going nowhere: started by a
   # test, they would inherit its output pipe and keep CTest waiting on it.
   wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  wine_desktop_holder
+}
+
+# Wine's desktop process (explorer.exe) ends a second after the last program
+# that used the desktop, and the next program with a window starts it again
+# as its child: it would hold that test's output pipe, and CTest would wait for
+# the test, past its time-out too, as long as other tests keep the desktop in use.
+# The holder (tests/support/desktop_holder.cpp) keeps the desktop, started here
+# with its output going nowhere, in use until the wineserver ends; the session
+# goes on once the desktop is up. A build without the holder goes without.
+wine_desktop_holder() {
+  local holder="$BUILD_DIR/tests/desktop_holder.exe" ready="$WINEPREFIX/desktop-holder.ready"
+  [ -f "$holder" ] || return 0
+  rm -f "$ready"
+  wine "$holder" "Z:$ready" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 100); do [ -e "$ready" ] && break; sleep 0.1; done
+  [ -e "$ready" ] || echo "The desktop holder did not start: a test may wait for Wine's desktop process" >&2
+  rm -f "$ready"
 }
 
 wine_session_end() {

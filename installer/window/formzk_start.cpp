@@ -75,6 +75,7 @@ void TFormZK::CreateWindowParts() {
     sourceRoot.clear();
 
     pollTimer = new TTimer(this);
+    pollTimer->SetName("pollTimer");  // for the probe
     pollTimer->OnTimer = [this](TObject* sender) { PollTimerTick(sender); };
     pollTimer->SetEnabled(true);
     msgDialog = MakeDialog("msgDialog");

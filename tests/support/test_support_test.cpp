@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/windows.h"
+
 using namespace testing_support;
 
 TEST(TempDir, IsRemovedWithItsContents) {
@@ -28,4 +30,17 @@ TEST(Quote, LeavesPlainArgumentsAndQuotesTheRest) {
     EXPECT_EQ(Quote("a b"), "\"a b\"");
     EXPECT_EQ(Quote(""), "\"\"");
     EXPECT_EQ(Quote("a\\ \"b\\"), "\"a\\ \\\"b\\\\\"");
+}
+
+// The session (scripts/wine-session.sh) keeps Wine's desktop process up: one
+// that a test's program started would hold the test's output, and CTest would
+// wait for the test until the other tests had left the desktop.
+TEST(WineSession, KeepsTheDesktopProcessUpSoThatNoTestStartsIt) {
+    EXPECT_NE(ProcessRunning(TestsDir() + "desktop_holder.exe"), 0u)
+        << "run the tests in a session: scripts/run-tests.sh";
+    // The first window of a program when no desktop process runs starts one.
+    DWORD desktopProcess = 0;
+    GetWindowThreadProcessId(GetDesktopWindow(), &desktopProcess);
+    ASSERT_NE(desktopProcess, 0u);
+    EXPECT_NE(ParentProcessId(desktopProcess), GetCurrentProcessId());
 }

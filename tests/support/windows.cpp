@@ -85,6 +85,15 @@ std::vector<DWORD> ProcessesIn(const std::string& folder) {
     return ProcessesWhose([&](const std::string& path) { return SameText(path.substr(0, folder.size()), folder); });
 }
 
+DWORD ParentProcessId(DWORD processId) {
+    THandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry))
+        if (entry.th32ProcessID == processId) return entry.th32ParentProcessID;
+    return 0;
+}
+
 std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className) {
     Search search{processId, className, {}};
     EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));

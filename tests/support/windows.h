@@ -31,6 +31,8 @@ DWORD ProcessRunning(const std::string& program);
 // The processes of the prefix whose programs lie in `folder` or below it (a
 // full path ending in "\", in any letter case).
 std::vector<DWORD> ProcessesIn(const std::string& folder);
+// The process that started the process; 0 when there is no such process.
+DWORD ParentProcessId(DWORD processId);
 
 // Top-level windows of the process, visible or not, of the given class
 // (any class when empty).

@@ -18,7 +18,9 @@ void TTimer::Update() {
         m_window.Create("TTimerWindow", "", true, [this](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
             if (message != WM_TIMER || wParam != kTimerId) return false;
             result = 0;
-            if (m_enabled && OnTimer) OnTimer(this);
+            if (!m_enabled) return true;
+            ++m_ticks;
+            if (OnTimer) OnTimer(this);
             return true;
         });
     }
@@ -58,6 +60,8 @@ bool TTimer::ProbeProperty(const TProbeQuery& query, std::string& value) const {
         value = m_enabled ? "True" : "False";
     } else if (query.name == "Interval") {
         value = IntToStr(static_cast<long long>(m_interval));
+    } else if (query.name == "Ticks") {
+        value = IntToStr(static_cast<long long>(m_ticks));
     } else {
         return TComponent::ProbeProperty(query, value);
     }

@@ -25,7 +25,8 @@ public:
 
     // Layout: Enabled, Interval, OnTimer.
     bool SetDesignProperty(const std::string& name, const TLayoutValue& value, TLayoutContext& context) override;
-    // Probe: Enabled, Interval.
+    // Probe: Enabled, Interval, Ticks (how many ticks have begun, so that a
+    // test can wait for the next one).
     bool ProbeProperty(const TProbeQuery& query, std::string& value) const override;
 
 private:
@@ -33,5 +34,6 @@ private:
 
     bool m_enabled = true;
     unsigned m_interval = 1000;
+    unsigned long m_ticks = 0;
     TUtilityWindow m_window;
 };

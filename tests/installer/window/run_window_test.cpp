@@ -252,12 +252,19 @@ TEST_F(Run, ARunThatEndsWhileTheCancelQuestionWaitsIsReportedOnceItIsAnswered) {
         auto dorvane = StartRunInstalling(0);
         dorvane->Click("FormZK", "imgCancel");
         ASSERT_EQ(dorvane->WaitForDialog(), "There are uninstalled items, are you sure to cancel?");
-        // The worker goes through the list; the poll ticks while the question waits.
+        // The worker goes through the list; the poll ticks while the question
+        // waits. A tick begun after the worker's end has left the report to a
+        // tick after the answer, as each tick does while the question waits
+        // (the probe answers between ticks, or inside one that shows a box).
         Release(1);
         ASSERT_TRUE(dorvane->WaitFor("FormZK.workerState", "5", 30000));
-        Sleep(2500);
-        const ShownDialog box = dorvane->WaitForBox(200);
-        EXPECT_EQ(box.window, nullptr) << box.text;
+        const auto ticks = [&] { return StrToInt(dorvane->Get("FormZK.pollTimer.Ticks")); };
+        const int ticksAtTheEnd = ticks();
+        ASSERT_TRUE(WaitUntil([&] { return ticks() > ticksAtTheEnd; }));
+        EXPECT_EQ(dorvane->Get("FormZK.runControl"), "1");
+        const std::vector<ShownDialog> boxes = VisibleDialogs(dorvane->ProcessId());
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(dorvane->Get("Application.Forms"), "FormZK\nmsgDialog");
         EXPECT_EQ(dorvane->Get("msgDialog.lblMessage.Caption"), "There are uninstalled items, are you sure to cancel?");
         dorvane->Answer(answer);
         EXPECT_EQ(dorvane->WaitForDialog(), "All installations have been completed.");

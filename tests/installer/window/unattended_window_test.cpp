@@ -242,8 +242,8 @@ TEST_F(Unattended, TheNormalModeKeepsItsBoxUntilItIsAnswered) {
     ASSERT_TRUE(dorvane->WaitFor("FormZK.Visible", "True"));
     dorvane->Click("FormZK", "imgGo");
     EXPECT_EQ(dorvane->WaitForDialog("msgDialog", 30000), "Can not create log file: " + LogPath());
-    // Longer than an unattended box would wait.
-    Sleep(3000);
+    // No time-out, whatever the seam says: no box of the program closes by itself.
+    EXPECT_EQ(dorvane->Get("Application.BoxTimeout"), "0");
     EXPECT_EQ(dorvane->Get("msgDialog.Visible"), "True");
     dorvane->Answer("imgOK");
     EXPECT_TRUE(dorvane->WaitFor("FormZK.runControl", "0"));

@@ -32,6 +32,13 @@ TEST(Timer, TicksWhileEnabledAndStopsWhenDisabled) {
     TTimer timer(nullptr);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000u);
+    // The probe counts the ticks as OnTimer sees them.
+    const auto probedTicks = [&] {
+        std::string value;
+        EXPECT_TRUE(timer.ProbeProperty(TProbeQuery::Parse("Ticks"), value));
+        return value;
+    };
+    EXPECT_EQ(probedTicks(), "0");
     int ticks = 0;
     timer.OnTimer = [&](TObject* sender) {
         EXPECT_EQ(sender, &timer);
@@ -43,6 +50,7 @@ TEST(Timer, TicksWhileEnabledAndStopsWhenDisabled) {
     int stopped = ticks;
     PumpUntil([] { return false; }, 200);
     EXPECT_EQ(ticks, stopped);
+    EXPECT_EQ(probedTicks(), IntToStr(stopped));
 }
 
 TEST(Timer, AnErrorInATickIsShownAndTheTimerGoesOn) {
